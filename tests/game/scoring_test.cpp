@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <array>
 #include <map>
 #include <string>
 #include <utility>
+
+#include <gtest/gtest.h>
 
 #include "game/game.h"
 
@@ -23,8 +23,7 @@ struct Scored {
     std::string verdict;
 };
 
-TEST_F(Scoring, GuessesAgainstSecrets)
-{
+TEST_F(Scoring, GuessesAgainstSecrets) {
     const std::array cases = {
         Scored{1234, 1234, 4, 0, "4 быка"},
         Scored{1234, 4321, 0, 4, "4 коровы"},
@@ -52,17 +51,23 @@ TEST_F(Scoring, GuessesAgainstSecrets)
 }
 
 const std::map<std::pair<int32_t, int32_t>, std::string> kReachableVerdicts = {
-    {{0, 0}, "ничего подобного!"}, {{0, 1}, "1 корова"},
-    {{0, 2}, "2 коровы"},          {{0, 3}, "3 коровы"},
-    {{0, 4}, "4 коровы"},          {{1, 0}, "1 бык"},
-    {{1, 1}, "1 бык, 1 корова"},   {{1, 2}, "1 бык, 2 коровы"},
-    {{1, 3}, "1 бык, 3 коровы"},   {{2, 0}, "2 быка"},
-    {{2, 1}, "2 быка, 1 корова"},  {{2, 2}, "2 быка, 2 коровы"},
-    {{3, 0}, "3 быка"},            {{4, 0}, "4 быка"},
+    {{0, 0}, "ничего подобного!"},
+    {{0, 1}, "1 корова"},
+    {{0, 2}, "2 коровы"},
+    {{0, 3}, "3 коровы"},
+    {{0, 4}, "4 коровы"},
+    {{1, 0}, "1 бык"},
+    {{1, 1}, "1 бык, 1 корова"},
+    {{1, 2}, "1 бык, 2 коровы"},
+    {{1, 3}, "1 бык, 3 коровы"},
+    {{2, 0}, "2 быка"},
+    {{2, 1}, "2 быка, 1 корова"},
+    {{2, 2}, "2 быка, 2 коровы"},
+    {{3, 0}, "3 быка"},
+    {{4, 0}, "4 быка"},
 };
 
-TEST_F(Scoring, VerdictForEveryReachableScore)
-{
+TEST_F(Scoring, VerdictForEveryReachableScore) {
     for (const auto& [score, verdict] : kReachableVerdicts) {
         EXPECT_EQ(game::VerdictText(score.first, score.second), verdict)
             << score.first << " bulls, " << score.second << " cows";
@@ -71,8 +76,7 @@ TEST_F(Scoring, VerdictForEveryReachableScore)
 
 // Scores every valid guess against secrets with and without a 0, by digit arithmetic rather than
 // by text, and checks that exactly the reachable scores occur.
-TEST_F(Scoring, AllGuessesAgainstSampleSecretsMatchDigitArithmetic)
-{
+TEST_F(Scoring, AllGuessesAgainstSampleSecretsMatchDigitArithmetic) {
     const auto digitsOf = [](int32_t n) {
         return std::array{n / 1000, n / 100 % 10, n / 10 % 10, n % 10};
     };
@@ -104,8 +108,7 @@ TEST_F(Scoring, AllGuessesAgainstSampleSecretsMatchDigitArithmetic)
     }
 }
 
-TEST_F(Scoring, CountersCompareDigitCountPlaces)
-{
+TEST_F(Scoring, CountersCompareDigitCountPlaces) {
     game::GameState.DigitCount = 2;
     EXPECT_EQ(game::CountBulls(1234, 1298), 2);
     EXPECT_EQ(game::CountMatches(1234, 1298), 2);
@@ -114,8 +117,7 @@ TEST_F(Scoring, CountersCompareDigitCountPlaces)
 }
 
 // A number with fewer digits than DigitCount has fewer places; nothing past its end is read.
-TEST_F(Scoring, ShortNumbersScoreOnlyThePlacesTheyHave)
-{
+TEST_F(Scoring, ShortNumbersScoreOnlyThePlacesTheyHave) {
     EXPECT_EQ(game::CountBulls(1234, 12), 2);
     EXPECT_EQ(game::CountMatches(1234, 12), 2);
     EXPECT_EQ(game::CountBulls(0, 1234), 0);

@@ -1,0 +1,20 @@
+#include <QApplication>
+#include <QIcon>
+
+#include "window/tform1.h"
+
+int main(int argc, char* argv[]) {
+    // The game takes no command-line arguments: Qt is handed the program's name alone, so that
+    // options such as -reverse or -qwindowgeometry cannot change the window.
+    int qtArgc = argc > 0 ? 1 : 0;
+    // Without this, Qt on X11 takes a whole monitor for the work area when there are several.
+    if (!qEnvironmentVariableIsSet("QT_RELY_ON_NET_WORKAREA_ATOM")) {
+        qputenv("QT_RELY_ON_NET_WORKAREA_ATOM", "1");
+    }
+    QApplication application(qtArgc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+
+    TForm1 Form1;
+    Form1.show();
+    return QApplication::exec();
+}

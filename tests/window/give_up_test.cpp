@@ -1,0 +1,125 @@
+#include <QApplication>
+#include <QTest>
+
+#include "game/game.h"
+#include "window_driver.h"
+
+class GiveUpTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        form_ = ShowForm();
+        game::GameState.Secret = 5079;
+    }
+    void cleanup() { form_.reset(); }
+
+    void givingUpShowsTheAnswerAndLocksTheBox() {
+        Type(*form_, QStringLiteral("12"));
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QCOMPARE(form_->Label1->caption(), QStringLiteral("\rОтвет - число 5079"));
+        QCOMPARE(form_->Button1->text(), QStringLiteral("Продолжить"));
+        QCOMPARE(form_->Button1->Tag, 1);
+        QCOMPARE(form_->Edit1->text(), QString());
+        QVERIFY(!form_->Edit1->isEnabled());
+        QCOMPARE(form_->focusWidget(), form_->Button1);
+
+        // Typed characters reach nothing; Tab cannot reach the locked box.
+        Type(*form_, QStringLiteral("34"));
+        Press(*form_, Qt::Key_Tab);
+        QCOMPARE(form_->Edit1->text(), QString());
+        QCOMPARE(form_->focusWidget(), form_->Button1);
+    }
+
+    void enterAfterGivingUpContinuesWithANewGame() {
+        Enter(*form_, QStringLiteral("1234"));
+        Enter(*form_, QStringLiteral("1"));
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QCOMPARE(HistoryLines(*form_),
+                 QStringList({"", "1234 - ничего подобного!", "Ответ - число 5079"}));
+
+        BoxDismisser dismisser(*form_);
+        Press(*form_, Qt::Key_Return);
+        QTest::qWait(30);
+        QCOMPARE(dismisser.seen.size(), 0);
+        QCOMPARE(form_->Button1->text(), QStringLiteral("Сдаюсь!"));
+        QCOMPARE(form_->Button1->Tag, 0);
+        QCOMPARE(form_->Label1->caption(), QString());
+        QVERIFY(form_->Edit1->isEnabled());
+        QCOMPARE(form_->Edit1->text(), QString());
+        QCOMPARE(form_->focusWidget(), form_->Edit1);
+        QCOMPARE(game::GameState.Attempts, 0);
+        QVERIFY(game::CheckGuess(std::to_string(game::GameState.Secret)).accepted);
+    }
+
+    void tabThenEnterGivesUp() {
+        Press(*form_, Qt::Key_Tab);
+        QCOMPARE(form_->focusWidget(), form_->Button1);
+        Press(*form_, Qt::Key_Return);
+        QCOMPARE(form_->Button1->Tag, 1);
+        QCOMPARE(HistoryLines(*form_), QStringList({"", "Ответ - число 5079"}));
+        QCOMPARE(game::GameState.Attempts, 0);
+    }
+
+    void focusMovesBetweenBoxAndButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("shift+tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);
+        QTest::newRow("tab") << int(Qt::Key_Tab) << int(Qt::NoModifier);
+        QTest::newRow("up") << int(Qt::Key_Up) << int(Qt::NoModifier);
+        QTest::newRow("down") << int(Qt::Key_Down) << int(Qt::NoModifier);
+        QTest::newRow("left") << int(Qt::Key_Left) << int(Qt::NoModifier);
+        QTest::newRow("right") << int(Qt::Key_Right) << int(Qt::NoModifier);
+    }
+
+    void focusMovesBetweenBoxAndButton() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Press(*form_, Qt::Key_Tab);
+        QCOMPARE(form_->focusWidget(), form_->Button1);
+        Press(*form_, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(form_->focusWidget(), form_->Edit1);
+        QCOMPARE(form_->Button1->Tag, 0);
+    }
+
+    void onlyPlainEnterClicksTheButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("clicks");
+        QTest::newRow("enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+        QTest::newRow("shift+enter") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false;
+        QTest::newRow("ctrl+enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
+        QTest::newRow("alt+enter") << int(Qt::Key_Return) << int(Qt::AltModifier) << false;
+        QTest::newRow("escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
+    }
+
+    void onlyPlainEnterClicksTheButton() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, clicks);
+        Press(*form_, Qt::Key_Tab);
+        Press(*form_, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(form_->Button1->Tag, clicks ? 1 : 0);
+        QCOMPARE(game::GameState.Attempts, 0);
+        QVERIFY(form_->isVisible());
+    }
+
+    void continueStartsOverWhateverWasPlayed() {
+        Enter(*form_, QStringLiteral("1234"));
+        Enter(*form_, QStringLiteral("9876"));
+        QCOMPARE(game::GameState.Attempts, 2);
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QCOMPARE(game::GameState.Attempts, 0);
+        QCOMPARE(form_->Label1->caption(), QString());
+        Enter(*form_, QStringLiteral("1"));
+        QCOMPARE(game::GameState.Attempts, 1);
+    }
+
+private:
+    std::unique_ptr<TForm1> form_;
+};
+
+QTEST_MAIN(GiveUpTest)
+#include "give_up_test.moc"

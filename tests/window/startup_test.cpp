@@ -1,0 +1,141 @@
+#include <QApplication>
+#include <QFontInfo>
+#include <QScreen>
+#include <QTest>
+
+#include "game/game.h"
+#include "window_driver.h"
+
+namespace {
+
+bool IsValidSecret(int32_t secret) {
+    return game::CheckGuess(std::to_string(secret)).accepted;
+}
+
+// Counts the pixels of one colour inside a rectangle of a picture of the window.
+int PixelsOf(const QImage& image, const QRect& area, QRgb colour) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            count += image.pixel(x, y) == colour ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+class StartUpTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { form_.reset(); }
+
+    void opensReadyForTheFirstGuess() {
+        game::GameState.Attempts = 5;
+        form_ = ShowForm();
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Быки и коровы"));
+        QVERIFY(IsValidSecret(game::GameState.Secret));
+        QCOMPARE(game::GameState.Attempts, 0);
+        QCOMPARE(form_->Label1->caption(), QString());
+        QCOMPARE(form_->Edit1->text(), QString());
+        QCOMPARE(form_->focusWidget(), form_->Edit1);
+        QCOMPARE(form_->Label2->text(), QStringLiteral("Введите Ваше число:"));
+        QCOMPARE(form_->Button1->text(), QStringLiteral("Сдаюсь!"));
+        QCOMPARE(form_->Button1->Tag, 0);
+        QVERIFY(form_->Edit1->isEnabled());
+    }
+
+    void controlsStandWhereTheyBelong() {
+        form_ = ShowForm();
+        QCOMPARE(form_->Label1->pos(), QPoint(424, 0));
+        QCOMPARE(form_->Label2->pos(), QPoint(0, 24));
+        QCOMPARE(form_->Edit1->geometry(), QRect(274, 8, 129, 69));
+        QCOMPARE(form_->Button1->geometry(), QRect(0, 432, 193, 57));
+        // The prompt is sized to its text in a font metric-compatible with Arial.
+        QCOMPARE(form_->Label2->size(), form_->Label2->sizeHint());
+        QVERIFY2(qAbs(form_->Label2->width() - 273) <= 4,
+                 qPrintable(QString::number(form_->Label2->width())));
+    }
+
+    void fontsResolveToArialMetrics_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("history") << "Label1" << 20 << 27 << false;
+        QTest::newRow("prompt") << "Label2" << 20 << 27 << false;
+        QTest::newRow("guess box") << "Edit1" << 42 << 56 << true;
+        QTest::newRow("button") << "Button1" << 25 << 33 << false;
+    }
+
+    void fontsResolveToArialMetrics() {
+        QFETCH(QString, control);
+        QFETCH(int, points);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        form_ = ShowForm();
+        const QWidget* widget = control == "Label1"   ? static_cast<QWidget*>(form_->Label1)
+                                : control == "Label2" ? static_cast<QWidget*>(form_->Label2)
+                                : control == "Edit1"  ? static_cast<QWidget*>(form_->Edit1)
+                                                      : static_cast<QWidget*>(form_->Button1);
+        const QFontInfo info(widget->font());
+        QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(info.pointSize(), points);
+        QCOMPARE(info.pixelSize(), pixels);
+        QCOMPARE(info.bold(), bold);
+    }
+
+    // What the player sees: black around everything, white prompt, red guess on white, lime
+    // history.
+    void coloursOnTheScreen() {
+        form_ = ShowForm();
+        game::GameState.Secret = 9876;
+        Enter(*form_, QStringLiteral("1234"));
+        Type(*form_, QStringLiteral("88"));
+        const QImage image = form_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb black = qRgb(0, 0, 0);
+        const QRgb white = qRgb(255, 255, 255);
+        QCOMPARE(PixelsOf(image, QRect(250, 200, 150, 150), black), 150 * 150);
+        QVERIFY(PixelsOf(image, form_->Label2->geometry(), white) > 200);
+        QVERIFY(PixelsOf(image, form_->Label1->geometry(), qRgb(0, 255, 0)) > 200);
+        QVERIFY(PixelsOf(image, form_->Edit1->geometry(), qRgb(255, 0, 0)) > 200);
+        QVERIFY(PixelsOf(image, form_->Edit1->geometry(), white) > 2000);
+        // Nothing black in the field but the one-pixel text cursor.
+        QVERIFY(PixelsOf(image, form_->Edit1->geometry(), black) <= form_->Edit1->height());
+    }
+
+    void guessBoxTakesAnyLength() {
+        form_ = ShowForm();
+        const QString pasted(40000, QLatin1Char('5'));
+        form_->Edit1->setText(pasted);
+        QCOMPARE(form_->Edit1->text().size(), pasted.size());
+    }
+
+    void frameFillsTheWorkArea() {
+        form_ = ShowForm();
+        const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+        QTRY_COMPARE(form_->frameGeometry(), workArea);
+        form_->resize(300, 200);
+        QTRY_COMPARE(form_->frameGeometry(), workArea);
+        form_->move(40, 30);
+        QTRY_COMPARE(form_->frameGeometry(), workArea);
+    }
+
+    // Showing the window again (as after a restore) leaves the focus where the player put it.
+    void onlyTheFirstShowFocusesTheGuessBox() {
+        form_ = ShowForm();
+        Press(*form_, Qt::Key_Tab);
+        QCOMPARE(form_->focusWidget(), form_->Button1);
+        form_->hide();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QCOMPARE(form_->focusWidget(), form_->Button1);
+    }
+
+private:
+    std::unique_ptr<TForm1> form_;
+};
+
+QTEST_MAIN(StartUpTest)
+#include "startup_test.moc"

@@ -1,0 +1,42 @@
+#include <QScreen>
+#include <QTest>
+
+#include "game/game.h"
+#include "window_driver.h"
+
+// Runs on a screen 600 pixels wide and 120 high, where the history soon outgrows the window.
+class TinyScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(600, 120)); }
+    void init() {
+        form_ = ShowForm();
+        game::GameState.Secret = 1234;
+    }
+    void cleanup() { form_.reset(); }
+
+    // A line running past the right edge is cut off there; only the height is ever compared.
+    void aWideLineDoesNotShrinkTheHistory() {
+        Enter(*form_, QStringLiteral("1342"), Settle::No);
+        QVERIFY(form_->Label1->x() + form_->Label1->width() > form_->width());
+        QVERIFY(form_->Label1->y() + form_->Label1->height() <= form_->height());
+        QCOMPARE(form_->Label1->font().pointSize(), 20);
+    }
+
+    void shrinkingStopsAtTheSmallestSize() {
+        for (int i = 0; i < 120; ++i) {
+            Enter(*form_, QStringLiteral("5678"), Settle::No);
+        }
+        QCOMPARE(form_->Label1->font().pointSize(), 1);
+        QVERIFY(form_->Label1->y() + form_->Label1->height() > form_->height());
+        QCOMPARE(HistoryLines(*form_).size(), 121);
+        QCOMPARE(form_->Edit1->text(), QString());
+    }
+
+private:
+    std::unique_ptr<TForm1> form_;
+};
+
+QTEST_MAIN(TinyScreenTest)
+#include "tiny_screen_test.moc"

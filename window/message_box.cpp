@@ -1,0 +1,66 @@
+#include "window/message_box.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "window/application_title.h"
+#include "window/caption_label.h"
+
+MessageBox::MessageBox(const QString& text, QWidget* parent)
+    : QDialog(parent)
+    , text_(new QLabel(WithLineBreaks(text), this)) {
+    setWindowTitle(ApplicationTitle(QCoreApplication::applicationFilePath()));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setModal(true);
+
+    text_->setObjectName(QStringLiteral("messageText"));
+    text_->setTextFormat(Qt::PlainText);
+    const int wrapWidth = QGuiApplication::primaryScreen()->geometry().width() / 2;
+    if (text_->sizeHint().width() > wrapWidth) {
+        text_->setWordWrap(true);
+        text_->setFixedWidth(wrapWidth);
+    }
+
+    auto* const ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* const buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    buttonRow->addWidget(ok);
+    buttonRow->addStretch();
+
+    auto* const column = new QVBoxLayout(this);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    column->setContentsMargins(24, 20, 24, 14);
+    column->setSpacing(18);
+    column->addWidget(text_);
+    column->addLayout(buttonRow);
+
+    ok->setFocus();
+    CentreOnPrimaryScreen();
+}
+
+void MessageBox::Show(QWidget* parent, const QString& text) {
+    MessageBox box(text, parent);
+    box.exec();
+}
+
+void MessageBox::CentreOnPrimaryScreen() {
+    adjustSize();
+    // The box's own frame is not known before it is shown; the parent's is the best estimate.
+    QMargins frame;
+    if (parentWidget() != nullptr && parentWidget()->window()->windowHandle() != nullptr) {
+        frame = parentWidget()->window()->windowHandle()->frameMargins();
+    }
+    const QSize outer = size().grownBy(frame);
+    const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+    // A window's position is that of its frame.
+    move(centre - QPoint(outer.width() / 2, outer.height() / 2));
+}

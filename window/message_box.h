@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+
+// The program's modal message: its text, no icon and one OK button that Enter, Escape, a click
+// and the close button all dismiss. It is centred on the primary screen, wraps its text at half
+// the screen's width, starts a new line at each carriage return and bears the application title.
+class MessageBox : public QDialog {
+    Q_OBJECT
+
+public:
+    MessageBox(const QString& text, QWidget* parent);
+
+    // Shows the text and returns once the player has dismissed it.
+    static void Show(QWidget* parent, const QString& text);
+
+private:
+    void CentreOnPrimaryScreen();
+
+    QLabel* text_;
+};

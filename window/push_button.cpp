@@ -1,0 +1,22 @@
+#include "window/push_button.h"
+
+#include <QKeyEvent>
+
+PushButton::PushButton(QWidget* parent)
+    : QPushButton(parent) {
+    setAutoDefault(false);
+    setDefault(false);
+}
+
+void PushButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // Keypad Enter carries KeypadModifier; only Shift, Ctrl and Alt make it another key.
+    const bool plain =
+        (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
+    if (enter && plain) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}

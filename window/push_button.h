@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPushButton>
+
+// A push button that carries a Tag and, while it has the focus, clicks on Enter pressed without
+// Shift, Ctrl or Alt. The key goes no further than the button.
+class PushButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit PushButton(QWidget* parent);
+
+    int32_t Tag = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};

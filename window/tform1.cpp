@@ -1,0 +1,159 @@
+#include "window/tform1.h"
+
+#include <QPalette>
+#include <QShowEvent>
+
+#include "game/game.h"
+#include "window/caption_label.h"
+#include "window/guess_edit.h"
+#include "window/message_box.h"
+#include "window/push_button.h"
+#include "window/work_area_fitter.h"
+
+namespace {
+
+// Below this the history's font shrinks no further; the rest of the history is left below the
+// window's lower edge.
+constexpr int kSmallestHistoryPointSize = 1;
+
+QFont Arial(int pointSize, bool bold = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent) {
+    setWindowTitle(QStringLiteral("Быки и коровы"));
+    setAutoFillBackground(true);
+    SetColour(this, QPalette::Window, Qt::black);
+
+    Label1 = new CaptionLabel(this);
+    Label1->setFont(Arial(20));
+    SetColour(Label1, QPalette::WindowText, QColor(0, 255, 0));
+    Label1->move(424, 0);
+    Label1->setCaption({});
+
+    Label2 = new CaptionLabel(this);
+    Label2->setFont(Arial(20));
+    SetColour(Label2, QPalette::WindowText, Qt::white);
+    Label2->move(0, 24);
+    Label2->setCaption(QStringLiteral("Введите Ваше число:"));
+
+    Edit1 = new GuessEdit(this);
+    Edit1->setFont(Arial(42, true));
+    Edit1->setFrame(false);
+    SetColour(Edit1, QPalette::Base, Qt::white);
+    SetColour(Edit1, QPalette::Text, QColor(255, 0, 0));
+    Edit1->setGeometry(274, 8, 129, Edit1->sizeHint().height());
+    Label2->setBuddy(Edit1);
+
+    Button1 = new PushButton(this);
+    Button1->setFont(Arial(25));
+    Button1->setText(QStringLiteral("Сдаюсь!"));
+    Button1->setGeometry(0, 432, 193, 57);
+    Button1->setFocusPolicy(Qt::StrongFocus);
+
+    setTabOrder(Edit1, Button1);
+
+    connect(Edit1, &GuessEdit::characterTyped, this, &TForm1::Edit1KeyPress);
+    connect(Button1, &PushButton::clicked, this, &TForm1::Button1Click);
+
+    new WorkAreaFitter(this);
+
+    FormCreate();
+}
+
+void TForm1::FormCreate() {
+    game::NewGame();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Restoring from minimized shows the window again; only the first show counts.
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        FormShow();
+    }
+}
+
+void TForm1::FormShow() {
+    Edit1->setFocus();
+}
+
+void TForm1::Edit1KeyPress(QChar key) {
+    if (key != QChar(13)) {
+        return;
+    }
+    ++game::GameState.Attempts;
+
+    const game::GuessCheck check = game::CheckGuess(Edit1->text().toStdString());
+    if (!check.accepted) {
+        MessageBox::Show(this, QString::fromStdString(check.message));
+        Edit1->clear();
+        Edit1->setFocus();
+        return;
+    }
+
+    const int32_t guess = check.value;
+    const int32_t bulls = game::CountBulls(game::GameState.Secret, guess);
+    const int32_t matches = game::CountMatches(game::GameState.Secret, guess);
+    const QString verdict = QString::fromStdString(game::VerdictText(bulls, matches - bulls));
+
+    Label1->setCaption(Label1->caption() + QChar(13) + Edit1->text() + QStringLiteral(" - ") +
+                       verdict);
+    ShrinkHistoryToFit();
+
+    if (bulls == 4) {
+        MessageBox::Show(this, QStringLiteral("Вы отгадали число!") + QChar(13) +
+                                   QStringLiteral("Количество попыток: ") +
+                                   QString::number(game::GameState.Attempts));
+        Label1->setCaption({});
+        Edit1->clear();
+        game::NewGame();
+        Edit1->setFocus();
+        return;
+    }
+
+    Edit1->clear();
+    Edit1->setFocus();
+}
+
+void TForm1::ShrinkHistoryToFit() {
+    while (height() < Label1->y() + Label1->height() &&
+           Label1->font().pointSize() > kSmallestHistoryPointSize) {
+        QFont smaller = Label1->font();
+        smaller.setPointSize(smaller.pointSize() - 1);
+        Label1->setFont(smaller);
+    }
+}
+
+void TForm1::Button1Click() {
+    if (Button1->Tag == 1) {
+        Button1->setText(QStringLiteral("Сдаюсь!"));
+        Button1->Tag = 0;
+        Label1->setCaption({});
+        Edit1->clear();
+        Edit1->setEnabled(true);
+        game::NewGame();
+        Edit1->setFocus();
+    } else if (Button1->Tag == 0) {
+        Label1->setCaption(Label1->caption() + QChar(13) + QStringLiteral("Ответ - число ") +
+                           QString::number(game::GameState.Secret));
+        Button1->setText(QStringLiteral("Продолжить"));
+        Button1->Tag = 1;
+        Edit1->clear();
+        Edit1->setEnabled(false);
+        Button1->setFocus();
+    }
+}

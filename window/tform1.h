@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+class CaptionLabel;
+class GuessEdit;
+class PushButton;
+
+// The game's one window: the prompt, the guess box, the history of guesses to its right and the
+// give-up/continue button below. Its frame always fills the primary screen's work area.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    GuessEdit* Edit1;     // the guess box
+    CaptionLabel* Label1; // the history: one line per entry, each after a carriage return
+    PushButton* Button1;  // give up / continue; Tag 0 while playing, 1 while the answer shows
+    CaptionLabel* Label2; // the prompt
+
+    void FormCreate();
+    void Edit1KeyPress(QChar key);
+    void FormShow();
+    void Button1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ShrinkHistoryToFit();
+
+    bool shownOnce_ = false;
+};

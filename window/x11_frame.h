@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include <QMargins>
+#include <QRect>
+
+class QWidget;
+
+// A top-level window as the X server sees it, in native pixels. Qt's own idea of the geometry
+// can lag behind or miss what the window manager did, so fitting works from this.
+struct X11Frame {
+    QRect outer;      // the frame: title bar and borders included
+    QMargins borders; // what the window manager adds around the client area
+};
+
+// Empty when not on X11 or the window has no native window yet.
+std::optional<X11Frame> X11FrameOf(const QWidget* window);
+
+// Asks the window manager to place the client area at this rectangle.
+void X11PlaceClient(const QWidget* window, const QRect& client);
+
+// True for the X events after which a window's frame may have moved or changed size.
+bool IsX11FrameEvent(const QWidget* window, const void* xcbEvent);
