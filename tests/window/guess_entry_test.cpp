@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 
 #include "game/game.h"
@@ -54,6 +55,17 @@ private slots:
         QCOMPARE(form_->focusWidget(), form_->Edit1);
         QCOMPARE(game::GameState.Attempts, 1);
         QCOMPARE(form_->Label1->caption(), QString());
+    }
+
+    void boxStandsCentredOnTheScreen() {
+        const QList<SeenBox> boxes = Enter(*form_, QStringLiteral("12"));
+        QCOMPARE(boxes.size(), 1);
+        const QPoint offset =
+            boxes[0].frame.center() - QGuiApplication::primaryScreen()->geometry().center();
+        QVERIFY2(offset.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
+        // "Число должно быть четырехзначным!" fits on one line within half of 800 pixels.
+        QVERIFY2(!boxes[0].textWraps, qPrintable(QString::number(boxes[0].textWidth)));
     }
 
     void escapeDismissesTheBoxToo() {

@@ -34,6 +34,14 @@ private slots:
         QCOMPARE(form_->Edit1->text(), QString());
     }
 
+    // Half this screen's width is 300 pixels: the longest message wraps there.
+    void aMessageWrapsAtHalfTheScreenWidth() {
+        const QList<SeenBox> boxes = Enter(*form_, QStringLiteral("x"));
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes[0].textWraps);
+        QCOMPARE(boxes[0].textWidth, 300);
+    }
+
 private:
     std::unique_ptr<TForm1> form_;
 };

@@ -23,8 +23,12 @@ void BoxDismisser::Poll() {
     }
     lastBox_ = box;
     const auto* const text = box->findChild<QLabel*>(QStringLiteral("messageText"));
-    seen.append(
-        {box->windowTitle(), text != nullptr ? text->text() : QString(), form_.Label1->caption()});
+    seen.append({.title = box->windowTitle(),
+                 .text = text != nullptr ? text->text() : QString(),
+                 .history = form_.Label1->caption(),
+                 .frame = box->frameGeometry(),
+                 .textWidth = text != nullptr ? text->width() : 0,
+                 .textWraps = text != nullptr && text->wordWrap()});
     QTest::keyClick(box->windowHandle(), key_);
 }
 

@@ -18,6 +18,9 @@ struct SeenBox {
     QString title;
     QString text;    // as shown: one line per line break
     QString history; // the window's history caption behind the box
+    QRect frame;     // where the box stood, frame included
+    int textWidth = 0;
+    bool textWraps = false;
 };
 
 // Waits for modal boxes, notes what each showed, and dismisses each with a key sent to the box's
