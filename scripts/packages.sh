@@ -1,4 +1,8 @@
 # The Debian packages each command needs, sourced by scripts/play and scripts/test.
 # shellcheck disable=SC2034
-build_packages=(build-essential cmake ninja-build qt6-base-dev qt6-qpa-plugins libxcb1-dev fontconfig fonts-liberation)
-test_packages=("${build_packages[@]}" libgtest-dev)
+build_packages=(build-essential cmake ninja-build qt6-base-dev qt6-qpa-plugins libxcb1-dev
+    fontconfig fonts-liberation)
+# The desktop tests run an X server, a window manager and a screen reader's view of the game.
+desktop_test_packages=(xvfb openbox xdotool x11-utils wmctrl imagemagick dbus-daemon at-spi2-core
+    python3 python3-pyatspi)
+test_packages=("${build_packages[@]}" libgtest-dev "${desktop_test_packages[@]}")

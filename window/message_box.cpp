@@ -1,5 +1,6 @@
 #include "window/message_box.h"
 
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -12,9 +13,24 @@
 #include "window/application_title.h"
 #include "window/caption_label.h"
 
+namespace {
+
+// Screen readers announce an alert as soon as it appears, as they do for system message boxes.
+QAccessibleInterface* AlertInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String("MessageBox") && object != nullptr && object->isWidgetType()) {
+        // Qt's accessibility cache takes ownership of the interface.
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    }
+    return nullptr;
+}
+
+} // namespace
+
 MessageBox::MessageBox(const QString& text, QWidget* parent)
     : QDialog(parent)
     , text_(new QLabel(WithLineBreaks(text), this)) {
+    static const bool alertRoleInstalled = (QAccessible::installFactory(AlertInterface), true);
+    Q_UNUSED(alertRoleInstalled);
     setWindowTitle(ApplicationTitle(QCoreApplication::applicationFilePath()));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(true);

@@ -1,30 +1,29 @@
 // A panel for the desktop tests: a dock window along the bottom of the screen that reserves its
 // height as a strut, so the work area is smaller than the screen. Usage: strut_panel HEIGHT.
 // It prints "ready" once the strut is set and runs until it is killed.
-#include <xcb/xcb.h>
-
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
+#include <xcb/xcb.h>
+
 namespace {
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
-{
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection,
-                              xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
-                              nullptr),
+        xcb_intern_atom_reply(
+            connection,
+            xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
+            nullptr),
         &std::free);
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     const int height = argc > 1 ? std::atoi(argv[1]) : 30;
     xcb_connection_t* const connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection) != 0 || height <= 0) {
@@ -45,13 +44,13 @@ int main(int argc, char* argv[])
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window,
                         Atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dock);
     // left, right, top, bottom, then the start and end of each along its edge
-    const std::array<uint32_t, 12> strut{0, 0, 0, static_cast<uint32_t>(height), 0, 0, 0, 0,
+    const std::array<uint32_t, 12> strut{0, 0, 0, static_cast<uint32_t>(height),   0, 0, 0, 0,
                                          0, 0, 0, static_cast<uint32_t>(width - 1)};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window,
                         Atom(connection, "_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, 32, 12,
                         strut.data());
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, Atom(connection, "_NET_WM_STRUT"),
-                        XCB_ATOM_CARDINAL, 32, 4, strut.data());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window,
+                        Atom(connection, "_NET_WM_STRUT"), XCB_ATOM_CARDINAL, 32, 4, strut.data());
     xcb_map_window(connection, window);
     xcb_flush(connection);
     std::puts("ready");

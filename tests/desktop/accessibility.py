@@ -1,0 +1,41 @@
+"""Reads the game through the AT-SPI accessibility tree, as a screen reader does."""
+
+import pyatspi
+
+
+def bus_is_up():
+    pyatspi.Registry.getDesktop(0)
+    return True
+
+
+def application(name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        child = desktop.getChildAtIndex(index)
+        if child is not None and child.name == name:
+            return child
+    raise LookupError(f"no application {name!r} in the accessibility tree")
+
+
+def descendants(node):
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def find(node, role, name=None):
+    """Every accessible below node with that role name (and name, when given)."""
+    return [child for child in descendants(node)
+            if child.getRoleName() == role and (name is None or child.name == name)]
+
+
+def states(node):
+    return {pyatspi.stateToString(state) for state in node.getState().getStates()}
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)

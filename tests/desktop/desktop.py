@@ -1,0 +1,187 @@
+"""A desktop of the tests' own: an X server, a window manager, a panel that shrinks the work
+area, the accessibility bus, and the game, all read and driven from outside like a player and a
+screen reader would."""
+
+import os
+import re
+import signal
+import subprocess
+import time
+
+WAIT_SECONDS = 10
+
+
+class NoXServer(Exception):
+    """Raised when no X server can be started here; the tests are then skipped."""
+
+
+def wait_until(predicate, what, timeout=WAIT_SECONDS):
+    """Polls predicate until it returns something true; fails naming what was awaited."""
+    deadline = time.monotonic() + timeout
+    last = None
+    while time.monotonic() < deadline:
+        try:
+            last = predicate()
+        except (subprocess.SubprocessError, ValueError, LookupError) as error:
+            last = error
+        else:
+            if last:
+                return last
+        time.sleep(0.05)
+    raise AssertionError(f"timed out after {timeout} s waiting for {what} (last: {last!r})")
+
+
+class Desktop:
+    def __init__(self, width=1024, height=768, panel_height=30):
+        self.width, self.height, self.panel_height = width, height, panel_height
+        self.processes = []
+        self.env = dict(os.environ)
+        for variable in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "XAUTHORITY"):
+            self.env.pop(variable, None)
+        self.env["QT_QPA_PLATFORMTHEME"] = ""
+        self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+
+    # Processes ---------------------------------------------------------------------------------
+
+    def spawn(self, *command, **options):
+        process = subprocess.Popen(command, env=self.env, start_new_session=True,
+                                   stdin=subprocess.DEVNULL, **options)
+        self.processes.append(process)
+        return process
+
+    def start(self, panel):
+        read_end, write_end = os.pipe()
+        try:
+            server = self.spawn("Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
+                                "-screen", "0", f"{self.width}x{self.height}x24",
+                                pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        except OSError as error:
+            raise NoXServer(f"Xvfb could not be run: {error}") from error
+        os.close(write_end)
+        number = self._read_display(read_end, server)
+        self.env["DISPLAY"] = f":{number}"
+
+        self.spawn("openbox", "--sm-disable", stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+        # The window manager publishes the work area once it has taken over the screen.
+        wait_until(lambda: self.work_area()[2:] == (self.width, self.height), "the window manager")
+        panel_process = self.spawn(panel, str(self.panel_height), stdout=subprocess.PIPE)
+        if panel_process.stdout.readline().strip() != b"ready":
+            raise AssertionError("the panel did not start")
+        wait_until(lambda: self.work_area()[3] == self.height - self.panel_height,
+                   "the panel's strut to shrink the work area")
+        # The accessibility bus must be up before the game starts, or the game never joins it.
+        self.spawn("/usr/libexec/at-spi-bus-launcher", "--launch-immediately",
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        import accessibility  # pylint: disable=import-outside-toplevel
+        wait_until(accessibility.bus_is_up, "the accessibility bus")
+
+    @staticmethod
+    def _read_display(read_end, server):
+        deadline = time.monotonic() + WAIT_SECONDS
+        data = b""
+        os.set_blocking(read_end, False)
+        while time.monotonic() < deadline and not data.endswith(b"\n"):
+            if server.poll() is not None:
+                break
+            try:
+                data += os.read(read_end, 64)
+            except BlockingIOError:
+                time.sleep(0.02)
+        os.close(read_end)
+        if not data.strip().isdigit():
+            raise NoXServer("Xvfb started but announced no display")
+        return int(data)
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                try:
+                    os.killpg(process.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        for process in reversed(self.processes):
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait(timeout=5)
+            if process.stdout is not None:
+                process.stdout.close()
+        self.processes.clear()
+
+    # Reading the X server ----------------------------------------------------------------------
+
+    def x(self, *command):
+        return subprocess.run(command, env=self.env, capture_output=True, text=True,
+                              timeout=WAIT_SECONDS, check=True).stdout
+
+    def xdotool(self, *arguments):
+        return self.x("xdotool", *arguments)
+
+    def work_area(self):
+        numbers = re.findall(r"\d+", self.x("xprop", "-root", "_NET_WORKAREA").split("=", 1)[1])
+        return tuple(int(n) for n in numbers[:4])
+
+    def windows_named(self, pattern):
+        try:
+            found = self.xdotool("search", "--onlyvisible", "--name", pattern)
+        except subprocess.CalledProcessError:
+            return []
+        return [int(w) for w in found.split()]
+
+    def property(self, window, name):
+        return self.x("xprop", "-id", str(window), name)
+
+    def frame(self, window):
+        """The window's outer rectangle, title bar and borders included."""
+        info = self.x("xwininfo", "-id", str(window))
+        x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
+        y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
+        width = int(re.search(r"Width:\s+(\d+)", info).group(1))
+        height = int(re.search(r"Height:\s+(\d+)", info).group(1))
+        left, right, top, bottom = self.frame_extents(window)
+        return (x - left, y - top, width + left + right, height + top + bottom)
+
+    def frame_extents(self, window):
+        extents = self.property(window, "_NET_FRAME_EXTENTS")
+        return tuple(int(n) for n in re.findall(r"\d+", extents.split("=", 1)[1]))
+
+    def client(self, window):
+        info = self.x("xwininfo", "-id", str(window))
+        x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
+        y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
+        return x, y
+
+    def configures(self, window):
+        """Starts recording the sizes the window is given; call the result to read them.
+        (xev buffers its output unless told otherwise, and loses it when stopped.)"""
+        recorder = self.spawn("stdbuf", "-oL", "xev", "-id", str(window), "-event", "structure",
+                              stdout=subprocess.PIPE, text=True)
+        time.sleep(0.2)  # xev must have selected the events before anything happens
+
+        def sizes():
+            recorder.terminate()
+            output = recorder.communicate(timeout=WAIT_SECONDS)[0]
+            self.processes.remove(recorder)
+            return [(int(w), int(h)) for w, h in
+                    re.findall(r"ConfigureNotify event[^\n]*\n[^\n]*width (\d+), height (\d+)", output)]
+        return sizes
+
+    def screenshot(self):
+        """The whole screen as (width, height, rgb bytes)."""
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
+                              capture_output=True, timeout=WAIT_SECONDS, check=True).stdout
+        fields = []
+        position = 0
+        while len(fields) < 4:
+            while data[position:position + 1].isspace():
+                position += 1
+            start = position
+            while not data[position:position + 1].isspace():
+                position += 1
+            fields.append(data[start:position])
+        magic, width, height, maximum = fields
+        if magic != b"P6" or maximum != b"255":
+            raise ValueError("not an 8-bit binary PPM")
+        return int(width), int(height), data[position + 1:]

@@ -1,0 +1,268 @@
+"""The game on a real X desktop, driven and read only from outside."""
+
+import os
+import re
+import subprocess
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from desktop import Desktop, NoXServer, wait_until  # noqa: E402
+
+EXECUTABLE = os.environ["BAC_EXECUTABLE"]
+PANEL = os.environ["BAC_PANEL"]
+TITLE = "Быки и коровы"
+BOX_TITLE = os.path.basename(EXECUTABLE)  # all lower case already: the title rule keeps it
+VERDICTS = ("ничего подобного!", "1 корова", "2 коровы", "3 коровы", "4 коровы", "1 бык",
+            "1 бык, 1 корова", "1 бык, 2 коровы", "1 бык, 3 коровы", "2 быка",
+            "2 быка, 1 корова", "2 быка, 2 коровы", "3 быка", "4 быка")
+
+SKIP = 77
+
+
+class GameOnADesktop(unittest.TestCase):
+    desktop = None
+    window = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.desktop = Desktop()
+        try:
+            cls.desktop.start(PANEL)
+        except NoXServer as error:
+            cls.desktop.stop()
+            raise unittest.SkipTest(str(error)) from error
+        except BaseException:
+            cls.desktop.stop()
+            raise
+        import accessibility  # pylint: disable=import-outside-toplevel
+        cls.a11y = accessibility
+        cls.desktop.spawn(EXECUTABLE)
+        cls.window = wait_until(lambda: (cls.desktop.windows_named(f"^{TITLE}$") or [None])[0],
+                                "the game's window")
+        wait_until(cls.fits, "the window to fill the work area")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.desktop.stop()
+
+    # Helpers -----------------------------------------------------------------------------------
+
+    @classmethod
+    def fits(cls):
+        return cls.desktop.frame(cls.window) == cls.desktop.work_area()
+
+    def client_size(self):
+        _, _, width, height = self.desktop.frame(self.window)
+        left, right, top, bottom = self.desktop.frame_extents(self.window)
+        return width - left - right, height - top - bottom
+
+    def wait_fitted(self, after):
+        wait_until(self.fits, f"the window to fill the work area again after {after}")
+
+    def boxes(self):
+        return self.desktop.windows_named(f"^{re.escape(BOX_TITLE)}$")
+
+    def app(self):
+        return wait_until(lambda: self.a11y.application(BOX_TITLE), "the game on the a11y bus")
+
+    def control(self, role, name=None):
+        return wait_until(lambda: (self.a11y.find(self.app(), role, name) or [None])[0],
+                          f"a {role} {name or ''} in the accessibility tree")
+
+    def history_lines(self):
+        window = self.control("filler", TITLE)
+        history = [label for label in self.a11y.find(window, "label")
+                   if label.name != "Введите Ваше число:"]
+        return history[0].name.split("\n")
+
+    def key(self, *keys):
+        self.desktop.xdotool("key", "--clearmodifiers", *keys)
+
+    def type(self, text):
+        self.desktop.xdotool("type", "--delay", "20", text)
+
+    def enter_guess(self, text):
+        self.type(text)
+        self.key("Return")
+
+    def focus_game(self):
+        self.desktop.xdotool("windowactivate", "--sync", str(self.window))
+
+    # The window --------------------------------------------------------------------------------
+
+    def test_01_title_and_icon(self):
+        self.assertIn(f'"{TITLE}"', self.desktop.property(self.window, "_NET_WM_NAME"))
+        self.assertIn("Icon (32 x 32)", self.desktop.property(self.window, "_NET_WM_ICON"))
+
+    def test_02_frame_equals_the_work_area(self):
+        work_area = self.desktop.work_area()
+        self.assertLess(work_area[3], self.desktop.height)
+        self.assertEqual(self.desktop.frame(self.window), work_area)
+
+    def test_03_a_move_request_snaps_back(self):
+        self.desktop.xdotool("windowmove", str(self.window), "120", "90")
+        self.wait_fitted("a move request")
+
+    def test_04_a_title_bar_drag_snaps_back(self):
+        x, y, width, _ = self.desktop.work_area()
+        client_x, client_y = self.desktop.client(self.window)
+        grab = (x + width // 2, y + (client_y - y) // 2)
+        self.desktop.xdotool("mousemove", *map(str, grab), "mousedown", "1")
+        for step in range(1, 6):
+            self.desktop.xdotool("mousemove", str(grab[0] - 30 * step), str(grab[1] + 25 * step))
+            time.sleep(0.05)
+        # The window manager moves the frame while the button is held.
+        wait_until(lambda: self.desktop.client(self.window) != (client_x, client_y),
+                   "the drag to move the window")
+        self.desktop.xdotool("mouseup", "1")
+        self.wait_fitted("a title-bar drag")
+
+    def test_05_a_resize_request_refits(self):
+        sizes = self.desktop.configures(self.window)
+        self.desktop.xdotool("windowsize", str(self.window), "500", "400")
+        self.wait_fitted("a resize request")
+        given = sizes()
+        self.assertIn((500, 400), given)
+        self.assertEqual(given[-1], self.client_size())
+
+    def test_06_a_border_drag_refits(self):
+        x, y, width, height = self.desktop.work_area()
+        corner = (x + width - 1, y + height - 1)
+        fitted_size = self.client_size()
+        sizes = self.desktop.configures(self.window)
+        self.desktop.xdotool("mousemove", *map(str, corner), "mousedown", "1")
+        for step in range(1, 6):
+            self.desktop.xdotool("mousemove", str(corner[0] - 40 * step), str(corner[1] - 30 * step))
+            time.sleep(0.05)
+        self.desktop.xdotool("mouseup", "1")
+        self.wait_fitted("a border drag")
+        given = sizes()
+        self.assertTrue(any(size != fitted_size for size in given), f"the drag resized: {given}")
+        self.assertEqual(given[-1], fitted_size)
+
+    def test_07_maximize_and_restore(self):
+        window = str(self.window)
+        self.desktop.x("wmctrl", "-i", "-r", window, "-b", "add,maximized_vert,maximized_horz")
+        wait_until(lambda: "MAXIMIZED_HORZ" in self.desktop.property(self.window, "_NET_WM_STATE"),
+                   "the window to be maximized")
+        self.wait_fitted("maximizing")
+        self.desktop.x("wmctrl", "-i", "-r", window, "-b", "remove,maximized_vert,maximized_horz")
+        wait_until(lambda: "MAXIMIZED" not in self.desktop.property(self.window, "_NET_WM_STATE"),
+                   "the window to be restored")
+        self.wait_fitted("restoring")
+
+    def test_08_minimize_and_restore(self):
+        self.desktop.xdotool("windowminimize", str(self.window))
+        wait_until(lambda: "Iconic" in self.desktop.property(self.window, "WM_STATE"),
+                   "the window to be minimized")
+        self.focus_game()
+        wait_until(lambda: "Normal" in self.desktop.property(self.window, "WM_STATE"),
+                   "the window to be restored")
+        self.wait_fitted("restoring from minimized")
+
+    def test_09_a_changed_work_area_refits(self):
+        panel = next(p for p in self.desktop.processes if p.args[0] == PANEL)
+        panel.terminate()
+        panel.wait(timeout=5)
+        panel.stdout.close()
+        self.desktop.processes.remove(panel)
+        wait_until(lambda: self.desktop.work_area()[3] == self.desktop.height,
+                   "the work area to grow")
+        self.wait_fitted("the work area grew")
+        started = self.desktop.spawn(PANEL, "50", stdout=subprocess.PIPE)
+        self.assertEqual(started.stdout.readline().strip(), b"ready")
+        wait_until(lambda: self.desktop.work_area()[3] == self.desktop.height - 50,
+                   "the work area to shrink")
+        self.wait_fitted("the work area shrank")
+
+    # Playing -----------------------------------------------------------------------------------
+
+    def test_10_a_refused_guess_shows_one_box(self):
+        self.focus_game()
+        self.enter_guess("12")
+        boxes = wait_until(self.boxes, "the message box")
+        self.assertEqual(len(boxes), 1)
+        alert = self.control("alert")
+        self.assertEqual(alert.name, BOX_TITLE)
+        self.assertEqual([label.name for label in self.a11y.find(alert, "label")],
+                         ["Число должно быть четырехзначным!"])
+        self.key("Return")
+        wait_until(lambda: not self.boxes(), "the box to be dismissed")
+        time.sleep(0.5)
+        self.assertEqual(self.boxes(), [], "a second box followed the dismissing Enter")
+        self.assertEqual(self.a11y.text_of(self.control("text")), "")
+
+    def test_11_guesses_fill_the_history(self):
+        self.focus_game()
+        for guess in ("1234", "5678", "9012"):
+            self.enter_guess(guess)
+            wait_until(lambda g=guess: self.history_lines()[-1].startswith(g), f"the line of {guess}")
+        lines = self.history_lines()
+        self.assertEqual(lines[0], "")
+        for line, guess in zip(lines[1:], ("1234", "5678", "9012")):
+            self.assertIn(line.removeprefix(f"{guess} - "), VERDICTS, line)
+        self.assertEqual(self.boxes(), [])
+
+    def test_12_give_up_and_continue_with_the_keyboard(self):
+        self.focus_game()
+        self.key("Tab")
+        button = self.control("push button", "Сдаюсь!")
+        wait_until(lambda: "focused" in self.a11y.states(button), "the button to take the focus")
+        self.key("Return")
+        self.control("push button", "Продолжить")
+        self.assertRegex(self.history_lines()[-1], r"^Ответ - число [1-9]\d{3}$")
+        entry = self.control("text")
+        self.assertNotIn("enabled", self.a11y.states(entry))
+        self.key("Return")
+        self.control("push button", "Сдаюсь!")
+        wait_until(lambda: self.history_lines() == [""], "the history to be emptied")
+        wait_until(lambda: "focused" in self.a11y.states(self.control("text")),
+                   "the guess box to take the focus")
+
+    def test_13_a_screen_reader_reads_every_control(self):
+        app = self.app()
+        self.assertEqual(len(self.a11y.find(app, "label", "Введите Ваше число:")), 1)
+        # The guess box is named by its prompt.
+        self.assertEqual(self.control("text").name, "Введите Ваше число:")
+        button = self.control("push button", "Сдаюсь!")
+        self.assertTrue({"enabled", "focusable"} <= self.a11y.states(button))
+
+    def test_14_colours_on_the_screen(self):
+        self.focus_game()
+        self.enter_guess("1234")
+        self.type("56")
+        wait_until(lambda: self.a11y.text_of(self.control("text")) == "56", "the typed digits")
+        left, top = self.desktop.client(self.window)
+        width, _, pixels = self.desktop.screenshot()
+
+        def colours(x0, y0, x1, y1):
+            found = {}
+            for y in range(top + y0, top + y1):
+                for x in range(left + x0, left + x1):
+                    offset = 3 * (y * width + x)
+                    rgb = tuple(pixels[offset:offset + 3])
+                    found[rgb] = found.get(rgb, 0) + 1
+            return found
+
+        self.assertEqual(set(colours(200, 150, 400, 400)), {(0, 0, 0)}, "the background")
+        self.assertGreater(colours(0, 24, 270, 56).get((255, 255, 255), 0), 200, "the prompt")
+        self.assertGreater(colours(424, 30, 700, 64).get((0, 255, 0), 0), 200, "the history")
+        field = colours(274, 8, 403, 77)
+        self.assertGreater(field.get((255, 255, 255), 0), 3000, "the guess field")
+        self.assertGreater(field.get((255, 0, 0), 0), 300, "the guess")
+        self.key("ctrl+a", "BackSpace")
+
+
+def main():
+    result = unittest.main(exit=False, verbosity=2).result
+    if result.wasSuccessful() and result.skipped:
+        print(f"SKIPPED: {result.skipped[0][1]}")
+        sys.exit(SKIP)
+    sys.exit(0 if result.wasSuccessful() else 1)
+
+
+if __name__ == "__main__":
+    main()
