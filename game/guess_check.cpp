@@ -6,17 +6,20 @@ namespace game {
 
 namespace {
 
-GuessCheck Refuse(std::string_view message) {
+GuessCheck Refuse(std::string_view message)
+{
     return {.accepted = false, .message = std::string(message), .value = 0};
 }
 
-bool IsDigit(char c) {
+bool IsDigit(char c)
+{
     return c >= '0' && c <= '9';
 }
 
 } // namespace
 
-GuessCheck CheckGuess(std::string_view text) {
+GuessCheck CheckGuess(std::string_view text)
+{
     // Every byte of a non-ASCII character, and every byte of invalid UTF-8, lies outside '0'-'9',
     // so a text that passes this rule is pure ASCII and its length in bytes is its length in
     // characters.

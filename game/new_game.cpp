@@ -18,12 +18,15 @@ public:
     using result_type = uint64_t;
 
     explicit SplitMix64(uint64_t seed)
-        : state_(seed) {}
+        : state_(seed)
+    {
+    }
 
     static constexpr result_type min() { return 0; }
     static constexpr result_type max() { return UINT64_MAX; }
 
-    result_type operator()() {
+    result_type operator()()
+    {
         state_ += 0x9E3779B97F4A7C15U;
         uint64_t z = state_;
         z = (z ^ (z >> 30U)) * 0xBF58476D1CE4E5B9U;
@@ -36,19 +39,22 @@ private:
 };
 
 // The low 32 bits of a nanosecond clock: they change between any two calls.
-uint32_t ClockSeed() {
+uint32_t ClockSeed()
+{
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }
 
 // A uniform integer from 0 to bound - 1, without the bias of taking a remainder.
-int32_t Below(SplitMix64& random, int32_t bound) {
+int32_t Below(SplitMix64& random, int32_t bound)
+{
     return std::uniform_int_distribution<int32_t>(0, bound - 1)(random);
 }
 
 } // namespace
 
-void NewGame() {
+void NewGame()
+{
     GameState.DigitCount = 4;
     GameState.Secret = 0;
     GameState.Attempts = 0;

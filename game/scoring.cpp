@@ -8,13 +8,15 @@ namespace {
 
 // The places both counters compare: DigitCount of them, but never past the end of a text, so a
 // number shorter than DigitCount simply has fewer places to score.
-size_t ComparedPlaces(const std::string& text) {
+size_t ComparedPlaces(const std::string& text)
+{
     return std::min(text.size(), static_cast<size_t>(std::max(GameState.DigitCount, 0)));
 }
 
 } // namespace
 
-int32_t CountBulls(int32_t secret, int32_t guess) {
+int32_t CountBulls(int32_t secret, int32_t guess)
+{
     const std::string secretText = std::to_string(secret);
     const std::string guessText = std::to_string(guess);
     const size_t places = std::min(ComparedPlaces(secretText), ComparedPlaces(guessText));
@@ -28,7 +30,8 @@ int32_t CountBulls(int32_t secret, int32_t guess) {
     return bulls;
 }
 
-int32_t CountMatches(int32_t secret, int32_t guess) {
+int32_t CountMatches(int32_t secret, int32_t guess)
+{
     const std::string guessText = std::to_string(guess);
     const std::string secretText = std::to_string(secret);
     const size_t places = ComparedPlaces(guessText);

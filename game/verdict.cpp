@@ -4,7 +4,8 @@ namespace game {
 
 namespace {
 
-std::string BullsPiece(int32_t bulls) {
+std::string BullsPiece(int32_t bulls)
+{
     switch (bulls) {
     case 1:
         return "1 бык, ";
@@ -19,7 +20,8 @@ std::string BullsPiece(int32_t bulls) {
     }
 }
 
-std::string CowsPiece(int32_t cows) {
+std::string CowsPiece(int32_t cows)
+{
     switch (cows) {
     case 1:
         return "1 корова";
@@ -36,7 +38,8 @@ std::string CowsPiece(int32_t cows) {
 
 } // namespace
 
-std::string VerdictText(int32_t bulls, int32_t cows) {
+std::string VerdictText(int32_t bulls, int32_t cows)
+{
     std::string bullsPiece = BullsPiece(bulls);
     if (cows == 0 && bullsPiece.size() >= 2) {
         // Nothing follows the bulls: drop their ", " (two ASCII bytes, two characters).

@@ -3,7 +3,8 @@
 
 #include "window/tform1.h"
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     // The game takes no command-line arguments: Qt is handed the program's name alone, so that
     // options such as -reverse or -qwindowgeometry cannot change the window.
     int qtArgc = argc > 0 ? 1 : 0;

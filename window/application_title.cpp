@@ -2,7 +2,8 @@
 
 #include <QFileInfo>
 
-QString ApplicationTitle(const QString& executablePath) {
+QString ApplicationTitle(const QString& executablePath)
+{
     QString name = QFileInfo(executablePath).fileName();
     const qsizetype fullStop = name.indexOf(QLatin1Char('.'));
     if (fullStop >= 0) {

@@ -3,24 +3,28 @@
 #include <QEvent>
 
 CaptionLabel::CaptionLabel(QWidget* parent)
-    : QLabel(parent) {
+    : QLabel(parent)
+{
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
 }
 
-void CaptionLabel::setCaption(const QString& caption) {
+void CaptionLabel::setCaption(const QString& caption)
+{
     caption_ = caption;
     setText(WithLineBreaks(caption));
     adjustSize();
 }
 
-void CaptionLabel::changeEvent(QEvent* event) {
+void CaptionLabel::changeEvent(QEvent* event)
+{
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         adjustSize();
     }
 }
 
-QString WithLineBreaks(QString text) {
+QString WithLineBreaks(QString text)
+{
     return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }

@@ -5,12 +5,14 @@
 #include <QKeyEvent>
 
 GuessEdit::GuessEdit(QWidget* parent)
-    : QLineEdit(parent) {
+    : QLineEdit(parent)
+{
     // A line edit silently cuts text at 32767 characters unless told otherwise.
     setMaxLength(std::numeric_limits<int>::max());
 }
 
-void GuessEdit::keyPressEvent(QKeyEvent* event) {
+void GuessEdit::keyPressEvent(QKeyEvent* event)
+{
     // Return, keypad Enter and Ctrl+M all arrive with the text "\r".
     const QString typed = event->text();
     for (const QChar key : typed) {

@@ -16,7 +16,8 @@
 namespace {
 
 // Screen readers announce an alert as soon as it appears, as they do for system message boxes.
-QAccessibleInterface* AlertInterface(const QString& className, QObject* object) {
+QAccessibleInterface* AlertInterface(const QString& className, QObject* object)
+{
     if (className == QLatin1String("MessageBox") && object != nullptr && object->isWidgetType()) {
         // Qt's accessibility cache takes ownership of the interface.
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
@@ -28,7 +29,8 @@ QAccessibleInterface* AlertInterface(const QString& className, QObject* object) 
 
 MessageBox::MessageBox(const QString& text, QWidget* parent)
     : QDialog(parent)
-    , text_(new QLabel(WithLineBreaks(text), this)) {
+    , text_(new QLabel(WithLineBreaks(text), this))
+{
     static const bool alertRoleInstalled = (QAccessible::installFactory(AlertInterface), true);
     Q_UNUSED(alertRoleInstalled);
     setWindowTitle(ApplicationTitle(QCoreApplication::applicationFilePath()));
@@ -63,12 +65,14 @@ MessageBox::MessageBox(const QString& text, QWidget* parent)
     CentreOnPrimaryScreen();
 }
 
-void MessageBox::Show(QWidget* parent, const QString& text) {
+void MessageBox::Show(QWidget* parent, const QString& text)
+{
     MessageBox box(text, parent);
     box.exec();
 }
 
-void MessageBox::CentreOnPrimaryScreen() {
+void MessageBox::CentreOnPrimaryScreen()
+{
     adjustSize();
     // The box's own frame is not known before it is shown; the parent's is the best estimate.
     QMargins frame;

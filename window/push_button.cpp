@@ -3,12 +3,14 @@
 #include <QKeyEvent>
 
 PushButton::PushButton(QWidget* parent)
-    : QPushButton(parent) {
+    : QPushButton(parent)
+{
     setAutoDefault(false);
     setDefault(false);
 }
 
-void PushButton::keyPressEvent(QKeyEvent* event) {
+void PushButton::keyPressEvent(QKeyEvent* event)
+{
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     // Keypad Enter carries KeypadModifier; only Shift, Ctrl and Alt make it another key.
     const bool plain =

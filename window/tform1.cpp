@@ -16,7 +16,8 @@ namespace {
 // window's lower edge.
 constexpr int kSmallestHistoryPointSize = 1;
 
-QFont Arial(int pointSize, bool bold = false) {
+QFont Arial(int pointSize, bool bold = false)
+{
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(pointSize);
@@ -24,7 +25,8 @@ QFont Arial(int pointSize, bool bold = false) {
     return font;
 }
 
-void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
     widget->setPalette(palette);
@@ -33,7 +35,8 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+{
     setWindowTitle(QStringLiteral("Быки и коровы"));
     setAutoFillBackground(true);
     SetColour(this, QPalette::Window, Qt::black);
@@ -74,11 +77,13 @@ TForm1::TForm1(QWidget* parent)
     FormCreate();
 }
 
-void TForm1::FormCreate() {
+void TForm1::FormCreate()
+{
     game::NewGame();
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void TForm1::showEvent(QShowEvent* event)
+{
     QWidget::showEvent(event);
     // Restoring from minimized shows the window again; only the first show counts.
     if (!shownOnce_) {
@@ -87,11 +92,13 @@ void TForm1::showEvent(QShowEvent* event) {
     }
 }
 
-void TForm1::FormShow() {
+void TForm1::FormShow()
+{
     Edit1->setFocus();
 }
 
-void TForm1::Edit1KeyPress(QChar key) {
+void TForm1::Edit1KeyPress(QChar key)
+{
     if (key != QChar(13)) {
         return;
     }
@@ -129,7 +136,8 @@ void TForm1::Edit1KeyPress(QChar key) {
     Edit1->setFocus();
 }
 
-void TForm1::ShrinkHistoryToFit() {
+void TForm1::ShrinkHistoryToFit()
+{
     while (height() < Label1->y() + Label1->height() &&
            Label1->font().pointSize() > kSmallestHistoryPointSize) {
         QFont smaller = Label1->font();
@@ -138,7 +146,8 @@ void TForm1::ShrinkHistoryToFit() {
     }
 }
 
-void TForm1::Button1Click() {
+void TForm1::Button1Click()
+{
     if (Button1->Tag == 1) {
         Button1->setText(QStringLiteral("Сдаюсь!"));
         Button1->Tag = 0;

@@ -18,14 +18,16 @@ namespace {
 constexpr int kMaxUnansweredRequests = 8;
 constexpr qint64 kBurstMilliseconds = 2000;
 
-QRect ToNativePixels(const QRect& rect, qreal ratio) {
+QRect ToNativePixels(const QRect& rect, qreal ratio)
+{
     return {static_cast<int>(std::lround(rect.x() * ratio)),
             static_cast<int>(std::lround(rect.y() * ratio)),
             static_cast<int>(std::lround(rect.width() * ratio)),
             static_cast<int>(std::lround(rect.height() * ratio))};
 }
 
-bool Near(const QRect& a, const QRect& b, int tolerance) {
+bool Near(const QRect& a, const QRect& b, int tolerance)
+{
     return std::abs(a.left() - b.left()) <= tolerance && std::abs(a.top() - b.top()) <= tolerance &&
            std::abs(a.right() - b.right()) <= tolerance &&
            std::abs(a.bottom() - b.bottom()) <= tolerance;
@@ -35,7 +37,8 @@ bool Near(const QRect& a, const QRect& b, int tolerance) {
 
 WorkAreaFitter::WorkAreaFitter(QWidget* window)
     : QObject(window)
-    , window_(window) {
+    , window_(window)
+{
     // The frame is unknown until the window manager has framed the window; start from the work
     // area itself and correct once the frame is known.
     window_->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
@@ -48,18 +51,21 @@ WorkAreaFitter::WorkAreaFitter(QWidget* window)
     });
 }
 
-WorkAreaFitter::~WorkAreaFitter() {
+WorkAreaFitter::~WorkAreaFitter()
+{
     QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-void WorkAreaFitter::WatchScreen(QScreen* screen) {
+void WorkAreaFitter::WatchScreen(QScreen* screen)
+{
     if (screen != nullptr) {
         connect(screen, &QScreen::availableGeometryChanged, this, &WorkAreaFitter::ScheduleFit,
                 Qt::UniqueConnection);
     }
 }
 
-bool WorkAreaFitter::eventFilter(QObject* watched, QEvent* event) {
+bool WorkAreaFitter::eventFilter(QObject* watched, QEvent* event)
+{
     if (watched == window_) {
         switch (event->type()) {
         case QEvent::Show:
@@ -75,7 +81,8 @@ bool WorkAreaFitter::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-bool WorkAreaFitter::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+bool WorkAreaFitter::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
     if (eventType == "xcb_generic_event_t" && window_->internalWinId() != 0 &&
         IsX11FrameEvent(window_, message)) {
         ScheduleFit();
@@ -85,14 +92,16 @@ bool WorkAreaFitter::nativeEventFilter(const QByteArray& eventType, void* messag
 
 // Moves and resizes come in bursts while the window manager works; one fit after the burst is
 // enough.
-void WorkAreaFitter::ScheduleFit() {
+void WorkAreaFitter::ScheduleFit()
+{
     if (!fitPending_) {
         fitPending_ = true;
         QTimer::singleShot(0, this, &WorkAreaFitter::Fit);
     }
 }
 
-void WorkAreaFitter::Fit() {
+void WorkAreaFitter::Fit()
+{
     fitPending_ = false;
     if (!window_->isVisible() || window_->isMinimized() || window_->isMaximized() ||
         window_->isFullScreen()) {

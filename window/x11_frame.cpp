@@ -17,12 +17,14 @@ struct FreeReply {
 };
 template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
 
-xcb_connection_t* Connection() {
+xcb_connection_t* Connection()
+{
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
-xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection) {
+xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection)
+{
     static const xcb_atom_t atom = [connection] {
         constexpr char name[] = "_NET_FRAME_EXTENTS";
         const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
@@ -34,7 +36,8 @@ xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection) {
 
 } // namespace
 
-std::optional<X11Frame> X11FrameOf(const QWidget* window) {
+std::optional<X11Frame> X11FrameOf(const QWidget* window)
+{
     xcb_connection_t* const connection = Connection();
     const auto id = static_cast<xcb_window_t>(window->internalWinId());
     if (connection == nullptr || id == 0) {
@@ -69,7 +72,8 @@ std::optional<X11Frame> X11FrameOf(const QWidget* window) {
     return frame;
 }
 
-void X11PlaceClient(const QWidget* window, const QRect& client) {
+void X11PlaceClient(const QWidget* window, const QRect& client)
+{
     xcb_connection_t* const connection = Connection();
     const auto id = static_cast<xcb_window_t>(window->internalWinId());
     if (connection == nullptr || id == 0) {
@@ -85,7 +89,8 @@ void X11PlaceClient(const QWidget* window, const QRect& client) {
     xcb_flush(connection);
 }
 
-bool IsX11FrameEvent(const QWidget* window, const void* xcbEvent) {
+bool IsX11FrameEvent(const QWidget* window, const void* xcbEvent)
+{
     const auto* const event = static_cast<const xcb_generic_event_t*>(xcbEvent);
     const auto id = static_cast<xcb_window_t>(window->internalWinId());
     switch (event->response_type & 0x7fU) {

@@ -18,7 +18,8 @@ struct Refusal {
 
 // Names the case in test output: printable ASCII as it is, every other byte escaped, long texts
 // cut.
-void PrintTo(const Refusal& refusal, std::ostream* out) {
+void PrintTo(const Refusal& refusal, std::ostream* out)
+{
     constexpr size_t shown = 24;
     *out << '"';
     for (const unsigned char c : refusal.text.substr(0, shown)) {
@@ -34,7 +35,8 @@ void PrintTo(const Refusal& refusal, std::ostream* out) {
 
 class CheckGuessRefuses : public testing::TestWithParam<Refusal> {};
 
-TEST_P(CheckGuessRefuses, WithTheFirstRuleThatApplies) {
+TEST_P(CheckGuessRefuses, WithTheFirstRuleThatApplies)
+{
     const game::GuessCheck check = game::CheckGuess(GetParam().text);
     EXPECT_FALSE(check.accepted);
     EXPECT_EQ(check.message, GetParam().message);
@@ -92,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{std::string(1 << 20, '7'), kNotFourDigits},
                     Refusal{std::string(1 << 20, '1') + "я", kNotANumber}));
 
-TEST(CheckGuessAccepts, FourDifferentDigitsWithTheirValue) {
+TEST(CheckGuessAccepts, FourDifferentDigitsWithTheirValue)
+{
     struct Accepted {
         std::string text;
         int32_t value;
@@ -107,7 +110,8 @@ TEST(CheckGuessAccepts, FourDifferentDigitsWithTheirValue) {
     }
 }
 
-TEST(CheckGuessAccepts, EveryValidGuessAndNothingElseAmongFourDigitTexts) {
+TEST(CheckGuessAccepts, EveryValidGuessAndNothingElseAmongFourDigitTexts)
+{
     int accepted = 0;
     for (int n = 0; n <= 9999; ++n) {
         std::string text = std::to_string(n);

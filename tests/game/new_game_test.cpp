@@ -13,13 +13,15 @@ constexpr int kSecrets = 9 * 9 * 8 * 7;
 
 // Upper critical value of the chi-square distribution at a false-alarm rate of one in a million
 // (Wilson-Hilferty; z is the normal quantile for 1e-6).
-double ChiSquareCritical(int degreesOfFreedom) {
+double ChiSquareCritical(int degreesOfFreedom)
+{
     constexpr double z = 4.7534;
     const double k = degreesOfFreedom;
     return k * std::pow(1.0 - 2.0 / (9.0 * k) + z * std::sqrt(2.0 / (9.0 * k)), 3.0);
 }
 
-bool IsValidSecret(int32_t secret) {
+bool IsValidSecret(int32_t secret)
+{
     if (secret < 1023 || secret > 9876) {
         return false;
     }
@@ -32,7 +34,8 @@ bool IsValidSecret(int32_t secret) {
 // clock readings only nanoseconds apart.
 class NewGameDraws : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite()
+    {
         secrets_.reserve(kGames);
         for (int i = 0; i < kGames; ++i) {
             game::GameState.Attempts = 17;
@@ -48,11 +51,13 @@ protected:
     static inline bool resets_ok_ = true;
 };
 
-TEST_F(NewGameDraws, ResetsAttemptsAndDigitCountEveryTime) {
+TEST_F(NewGameDraws, ResetsAttemptsAndDigitCountEveryTime)
+{
     EXPECT_TRUE(resets_ok_);
 }
 
-TEST_F(NewGameDraws, OnlyValidSecretsWithZeroInEveryLaterPlace) {
+TEST_F(NewGameDraws, OnlyValidSecretsWithZeroInEveryLaterPlace)
+{
     std::array<bool, 4> zeroAt{};
     for (const int32_t secret : secrets_) {
         ASSERT_TRUE(IsValidSecret(secret)) << secret;
@@ -63,7 +68,8 @@ TEST_F(NewGameDraws, OnlyValidSecretsWithZeroInEveryLaterPlace) {
     EXPECT_TRUE(zeroAt[1] && zeroAt[2] && zeroAt[3]);
 }
 
-TEST_F(NewGameDraws, EverySecretOccursAndAllAreEquallyLikely) {
+TEST_F(NewGameDraws, EverySecretOccursAndAllAreEquallyLikely)
+{
     std::array<int, 10000> counts{};
     for (const int32_t secret : secrets_) {
         ++counts.at(static_cast<size_t>(secret));
@@ -85,7 +91,8 @@ TEST_F(NewGameDraws, EverySecretOccursAndAllAreEquallyLikely) {
 
 // Games started one right after the other must be independent: the first digit of a game says
 // nothing about the first digit of the next, and a secret repeats no more often than chance.
-TEST_F(NewGameDraws, SuccessiveGamesAreUncorrelated) {
+TEST_F(NewGameDraws, SuccessiveGamesAreUncorrelated)
+{
     std::array<int, 81> pairs{};
     int repeats = 0;
     for (size_t i = 1; i < secrets_.size(); ++i) {

@@ -23,7 +23,8 @@ struct Scored {
     std::string verdict;
 };
 
-TEST_F(Scoring, GuessesAgainstSecrets) {
+TEST_F(Scoring, GuessesAgainstSecrets)
+{
     const std::array cases = {
         Scored{1234, 1234, 4, 0, "4 быка"},
         Scored{1234, 4321, 0, 4, "4 коровы"},
@@ -67,7 +68,8 @@ const std::map<std::pair<int32_t, int32_t>, std::string> kReachableVerdicts = {
     {{4, 0}, "4 быка"},
 };
 
-TEST_F(Scoring, VerdictForEveryReachableScore) {
+TEST_F(Scoring, VerdictForEveryReachableScore)
+{
     for (const auto& [score, verdict] : kReachableVerdicts) {
         EXPECT_EQ(game::VerdictText(score.first, score.second), verdict)
             << score.first << " bulls, " << score.second << " cows";
@@ -76,7 +78,8 @@ TEST_F(Scoring, VerdictForEveryReachableScore) {
 
 // Scores every valid guess against secrets with and without a 0, by digit arithmetic rather than
 // by text, and checks that exactly the reachable scores occur.
-TEST_F(Scoring, AllGuessesAgainstSampleSecretsMatchDigitArithmetic) {
+TEST_F(Scoring, AllGuessesAgainstSampleSecretsMatchDigitArithmetic)
+{
     const auto digitsOf = [](int32_t n) {
         return std::array{n / 1000, n / 100 % 10, n / 10 % 10, n % 10};
     };
@@ -108,7 +111,8 @@ TEST_F(Scoring, AllGuessesAgainstSampleSecretsMatchDigitArithmetic) {
     }
 }
 
-TEST_F(Scoring, CountersCompareDigitCountPlaces) {
+TEST_F(Scoring, CountersCompareDigitCountPlaces)
+{
     game::GameState.DigitCount = 2;
     EXPECT_EQ(game::CountBulls(1234, 1298), 2);
     EXPECT_EQ(game::CountMatches(1234, 1298), 2);
@@ -117,7 +121,8 @@ TEST_F(Scoring, CountersCompareDigitCountPlaces) {
 }
 
 // A number with fewer digits than DigitCount has fewer places; nothing past its end is read.
-TEST_F(Scoring, ShortNumbersScoreOnlyThePlacesTheyHave) {
+TEST_F(Scoring, ShortNumbersScoreOnlyThePlacesTheyHave)
+{
     EXPECT_EQ(game::CountBulls(1234, 12), 2);
     EXPECT_EQ(game::CountMatches(1234, 12), 2);
     EXPECT_EQ(game::CountBulls(0, 1234), 0);

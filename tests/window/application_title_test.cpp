@@ -6,7 +6,8 @@ class ApplicationTitleTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void madeFromTheExecutableName_data() {
+    void madeFromTheExecutableName_data()
+    {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
         QTest::newRow("plain name") << "/usr/games/bulls-and-cows"
@@ -31,7 +32,8 @@ private slots:
                                  << "";
     }
 
-    void madeFromTheExecutableName() {
+    void madeFromTheExecutableName()
+    {
         QFETCH(QString, path);
         QFETCH(QString, title);
         QCOMPARE(ApplicationTitle(path), title);

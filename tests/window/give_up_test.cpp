@@ -8,13 +8,15 @@ class GiveUpTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
+    void init()
+    {
         form_ = ShowForm();
         game::GameState.Secret = 5079;
     }
     void cleanup() { form_.reset(); }
 
-    void givingUpShowsTheAnswerAndLocksTheBox() {
+    void givingUpShowsTheAnswerAndLocksTheBox()
+    {
         Type(*form_, QStringLiteral("12"));
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
         QCOMPARE(form_->Label1->caption(), QStringLiteral("\rОтвет - число 5079"));
@@ -31,7 +33,8 @@ private slots:
         QCOMPARE(form_->focusWidget(), form_->Button1);
     }
 
-    void enterAfterGivingUpContinuesWithANewGame() {
+    void enterAfterGivingUpContinuesWithANewGame()
+    {
         Enter(*form_, QStringLiteral("1234"));
         Enter(*form_, QStringLiteral("1"));
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
@@ -52,7 +55,8 @@ private slots:
         QVERIFY(game::CheckGuess(std::to_string(game::GameState.Secret)).accepted);
     }
 
-    void tabThenEnterGivesUp() {
+    void tabThenEnterGivesUp()
+    {
         Press(*form_, Qt::Key_Tab);
         QCOMPARE(form_->focusWidget(), form_->Button1);
         Press(*form_, Qt::Key_Return);
@@ -61,7 +65,8 @@ private slots:
         QCOMPARE(game::GameState.Attempts, 0);
     }
 
-    void focusMovesBetweenBoxAndButton_data() {
+    void focusMovesBetweenBoxAndButton_data()
+    {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::newRow("shift+tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);
@@ -72,7 +77,8 @@ private slots:
         QTest::newRow("right") << int(Qt::Key_Right) << int(Qt::NoModifier);
     }
 
-    void focusMovesBetweenBoxAndButton() {
+    void focusMovesBetweenBoxAndButton()
+    {
         QFETCH(int, key);
         QFETCH(int, modifiers);
         Press(*form_, Qt::Key_Tab);
@@ -82,7 +88,8 @@ private slots:
         QCOMPARE(form_->Button1->Tag, 0);
     }
 
-    void onlyPlainEnterClicksTheButton_data() {
+    void onlyPlainEnterClicksTheButton_data()
+    {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<bool>("clicks");
@@ -94,7 +101,8 @@ private slots:
         QTest::newRow("escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
     }
 
-    void onlyPlainEnterClicksTheButton() {
+    void onlyPlainEnterClicksTheButton()
+    {
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(bool, clicks);
@@ -105,7 +113,8 @@ private slots:
         QVERIFY(form_->isVisible());
     }
 
-    void continueStartsOverWhateverWasPlayed() {
+    void continueStartsOverWhateverWasPlayed()
+    {
         Enter(*form_, QStringLiteral("1234"));
         Enter(*form_, QStringLiteral("9876"));
         QCOMPARE(game::GameState.Attempts, 2);

@@ -16,13 +16,15 @@ class GuessEntryTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
+    void init()
+    {
         form_ = ShowForm();
         game::GameState.Secret = 1243;
     }
     void cleanup() { form_.reset(); }
 
-    void refusalShowsItsMessageAndEmptiesTheBox_data() {
+    void refusalShowsItsMessageAndEmptiesTheBox_data()
+    {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::newRow("nothing") << ""
@@ -44,7 +46,8 @@ private slots:
                                 << "В числе не должно быть повторяющихся цифр!";
     }
 
-    void refusalShowsItsMessageAndEmptiesTheBox() {
+    void refusalShowsItsMessageAndEmptiesTheBox()
+    {
         QFETCH(QString, typed);
         QFETCH(QString, message);
         const QList<SeenBox> boxes = Enter(*form_, typed);
@@ -57,7 +60,8 @@ private slots:
         QCOMPARE(form_->Label1->caption(), QString());
     }
 
-    void boxStandsCentredOnTheScreen() {
+    void boxStandsCentredOnTheScreen()
+    {
         const QList<SeenBox> boxes = Enter(*form_, QStringLiteral("12"));
         QCOMPARE(boxes.size(), 1);
         const QPoint offset =
@@ -68,7 +72,8 @@ private slots:
         QVERIFY2(!boxes[0].textWraps, qPrintable(QString::number(boxes[0].textWidth)));
     }
 
-    void escapeDismissesTheBoxToo() {
+    void escapeDismissesTheBoxToo()
+    {
         Type(*form_, QStringLiteral("7"));
         BoxDismisser dismisser(*form_, Qt::Key_Escape);
         Press(*form_, Qt::Key_Return);
@@ -78,7 +83,8 @@ private slots:
         QCOMPARE(form_->Edit1->text(), QString());
     }
 
-    void guessAddsItsLineToTheHistory() {
+    void guessAddsItsLineToTheHistory()
+    {
         QCOMPARE(Enter(*form_, QStringLiteral("1234")).size(), 0);
         QCOMPARE(form_->Label1->caption(), QStringLiteral("\r1234 - 2 быка, 2 коровы"));
         QCOMPARE(form_->Label1->text(), QStringLiteral("\n1234 - 2 быка, 2 коровы"));
@@ -88,7 +94,8 @@ private slots:
         QCOMPARE(game::GameState.Secret, 1243);
     }
 
-    void sameGuessTwiceAddsTwoLines() {
+    void sameGuessTwiceAddsTwoLines()
+    {
         Enter(*form_, QStringLiteral("5678"));
         Enter(*form_, QStringLiteral("5678"));
         QCOMPARE(HistoryLines(*form_),
@@ -96,7 +103,8 @@ private slots:
         QCOMPARE(game::GameState.Attempts, 2);
     }
 
-    void keypadEnterSubmitsAndOtherKeysOnlyType() {
+    void keypadEnterSubmitsAndOtherKeysOnlyType()
+    {
         Type(*form_, QStringLiteral("12x4"));
         QCOMPARE(form_->Edit1->text(), QStringLiteral("12x4"));
         QCOMPARE(game::GameState.Attempts, 0);
@@ -106,7 +114,8 @@ private slots:
         QCOMPARE(HistoryLines(*form_), QStringList({"", "3412 - 4 коровы"}));
     }
 
-    void winAfterRefusalsReportsEveryAttempt() {
+    void winAfterRefusalsReportsEveryAttempt()
+    {
         Enter(*form_, QStringLiteral("12"));
         Enter(*form_, QStringLiteral("abcd"));
         Enter(*form_, QStringLiteral("1123"));
@@ -124,13 +133,15 @@ private slots:
         QVERIFY(game::CheckGuess(std::to_string(game::GameState.Secret)).accepted);
     }
 
-    void winAtTheFirstTry() {
+    void winAtTheFirstTry()
+    {
         const QList<SeenBox> boxes = Enter(*form_, QStringLiteral("1243"));
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, QStringLiteral("Вы отгадали число!\nКоличество попыток: 1"));
     }
 
-    void nextGameStartsFresh() {
+    void nextGameStartsFresh()
+    {
         Enter(*form_, QStringLiteral("1243"));
         const int32_t secret = game::GameState.Secret;
         Enter(*form_, QStringLiteral("5678"));

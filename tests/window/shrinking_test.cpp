@@ -5,17 +5,20 @@
 
 namespace {
 
-int HistoryPoints(const TForm1& form) {
+int HistoryPoints(const TForm1& form)
+{
     return form.Label1->font().pointSize();
 }
 
-int HistoryBottom(const TForm1& form) {
+int HistoryBottom(const TForm1& form)
+{
     return form.Label1->y() + form.Label1->height();
 }
 
 // The height the history would take at another size, measured by a label of the same kind.
 // (A label inside a window: a window of its own would be kept within the screen.)
-int HeightAt(const TForm1& form, int points) {
+int HeightAt(const TForm1& form, int points)
+{
     QWidget parent;
     auto* const probe = new CaptionLabel(&parent);
     QFont font = form.Label1->font();
@@ -26,7 +29,8 @@ int HeightAt(const TForm1& form, int points) {
 }
 
 // Fills the history with guesses that cannot win.
-void EnterMisses(TForm1& form, int count) {
+void EnterMisses(TForm1& form, int count)
+{
     game::GameState.Secret = 1234;
     for (int i = 0; i < count; ++i) {
         Enter(form, QStringLiteral("5678"), Settle::No);
@@ -42,7 +46,8 @@ private slots:
     void init() { form_ = ShowForm(); }
     void cleanup() { form_.reset(); }
 
-    void aHistoryThatFitsKeepsItsSize() {
+    void aHistoryThatFitsKeepsItsSize()
+    {
         EnterMisses(*form_, 10);
         QCOMPARE(HistoryPoints(*form_), 20);
         QCOMPARE(HistoryLines(*form_).size(), 11);
@@ -50,7 +55,8 @@ private slots:
 
     // After every entry the history ends at or above the client area's bottom, at the largest
     // size at which it does: one point more would overflow.
-    void aLongHistoryShrinksOnePointAtATime() {
+    void aLongHistoryShrinksOnePointAtATime()
+    {
         int previous = HistoryPoints(*form_);
         for (int entry = 1; entry <= 90; ++entry) {
             EnterMisses(*form_, 1);
@@ -66,7 +72,8 @@ private slots:
         QVERIFY(previous < 20);
     }
 
-    void theSizeCarriesOverIntoLaterGames() {
+    void theSizeCarriesOverIntoLaterGames()
+    {
         EnterMisses(*form_, 40);
         // The winning line joins the history, and may shrink it, before the history is emptied.
         game::GameState.Secret = 1234;
@@ -83,7 +90,8 @@ private slots:
         QCOMPARE(HistoryPoints(*form_), shrunk);
     }
 
-    void theAnswerLineIsNotShrunkFor() {
+    void theAnswerLineIsNotShrunkFor()
+    {
         // Twenty-four lines fill the window at 20 points; the answer makes a twenty-fifth.
         EnterMisses(*form_, 23);
         QCOMPARE(HistoryPoints(*form_), 20);

@@ -8,16 +8,35 @@
 
 namespace {
 
-bool IsValidSecret(int32_t secret) {
+bool IsValidSecret(int32_t secret)
+{
     return game::CheckGuess(std::to_string(secret)).accepted;
 }
 
-// Counts the pixels of one colour inside a rectangle of a picture of the window.
-int PixelsOf(const QImage& image, const QRect& area, QRgb colour) {
+// Text is antialiased: its strokes may come out a shade off the pure colour at some densities.
+bool CloseTo(QRgb pixel, QRgb colour)
+{
+    return qAbs(qRed(pixel) - qRed(colour)) <= 8 && qAbs(qGreen(pixel) - qGreen(colour)) <= 8 &&
+           qAbs(qBlue(pixel) - qBlue(colour)) <= 8;
+}
+
+// A rectangle in device-independent pixels as pixels of a picture taken at the screen's density.
+QRect InPicture(const QImage& image, const QRect& logical)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return {QPoint(qRound(logical.left() * ratio), qRound(logical.top() * ratio)),
+            QPoint(qRound((logical.right() + 1) * ratio) - 1,
+                   qRound((logical.bottom() + 1) * ratio) - 1)};
+}
+
+// Counts the pixels of (nearly) one colour inside a rectangle of a picture of the window.
+int PixelsOf(const QImage& image, const QRect& logical, QRgb colour)
+{
+    const QRect area = InPicture(image, logical);
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
-            count += image.pixel(x, y) == colour ? 1 : 0;
+            count += CloseTo(image.pixel(x, y), colour) ? 1 : 0;
         }
     }
     return count;
@@ -31,7 +50,8 @@ class StartUpTest : public QObject {
 private slots:
     void cleanup() { form_.reset(); }
 
-    void opensReadyForTheFirstGuess() {
+    void opensReadyForTheFirstGuess()
+    {
         game::GameState.Attempts = 5;
         form_ = ShowForm();
         QCOMPARE(form_->windowTitle(), QStringLiteral("Быки и коровы"));
@@ -46,7 +66,8 @@ private slots:
         QVERIFY(form_->Edit1->isEnabled());
     }
 
-    void controlsStandWhereTheyBelong() {
+    void controlsStandWhereTheyBelong()
+    {
         form_ = ShowForm();
         QCOMPARE(form_->Label1->pos(), QPoint(424, 0));
         QCOMPARE(form_->Label2->pos(), QPoint(0, 24));
@@ -58,7 +79,8 @@ private slots:
                  qPrintable(QString::number(form_->Label2->width())));
     }
 
-    void fontsResolveToArialMetrics_data() {
+    void fontsResolveToArialMetrics_data()
+    {
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("points");
         QTest::addColumn<int>("pixels");
@@ -69,7 +91,8 @@ private slots:
         QTest::newRow("button") << "Button1" << 25 << 33 << false;
     }
 
-    void fontsResolveToArialMetrics() {
+    void fontsResolveToArialMetrics()
+    {
         QFETCH(QString, control);
         QFETCH(int, points);
         QFETCH(int, pixels);
@@ -88,7 +111,8 @@ private slots:
 
     // What the player sees: black around everything, white prompt, red guess on white, lime
     // history.
-    void coloursOnTheScreen() {
+    void coloursOnTheScreen()
+    {
         form_ = ShowForm();
         game::GameState.Secret = 9876;
         Enter(*form_, QStringLiteral("1234"));
@@ -96,23 +120,28 @@ private slots:
         const QImage image = form_->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRgb black = qRgb(0, 0, 0);
         const QRgb white = qRgb(255, 255, 255);
-        QCOMPARE(PixelsOf(image, QRect(250, 200, 150, 150), black), 150 * 150);
+        const QRect empty(250, 200, 150, 150);
+        const QRect emptyInPicture = InPicture(image, empty);
+        QCOMPARE(PixelsOf(image, empty, black), emptyInPicture.width() * emptyInPicture.height());
         QVERIFY(PixelsOf(image, form_->Label2->geometry(), white) > 200);
         QVERIFY(PixelsOf(image, form_->Label1->geometry(), qRgb(0, 255, 0)) > 200);
         QVERIFY(PixelsOf(image, form_->Edit1->geometry(), qRgb(255, 0, 0)) > 200);
         QVERIFY(PixelsOf(image, form_->Edit1->geometry(), white) > 2000);
-        // Nothing black in the field but the one-pixel text cursor.
-        QVERIFY(PixelsOf(image, form_->Edit1->geometry(), black) <= form_->Edit1->height());
+        // Nothing black in the field but the text cursor, a line at most two pixels wide.
+        QVERIFY(PixelsOf(image, form_->Edit1->geometry(), black) <=
+                2 * InPicture(image, form_->Edit1->geometry()).height());
     }
 
-    void guessBoxTakesAnyLength() {
+    void guessBoxTakesAnyLength()
+    {
         form_ = ShowForm();
         const QString pasted(40000, QLatin1Char('5'));
         form_->Edit1->setText(pasted);
         QCOMPARE(form_->Edit1->text().size(), pasted.size());
     }
 
-    void frameFillsTheWorkArea() {
+    void frameFillsTheWorkArea()
+    {
         form_ = ShowForm();
         const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
         QTRY_COMPARE(form_->frameGeometry(), workArea);
@@ -123,7 +152,8 @@ private slots:
     }
 
     // Showing the window again (as after a restore) leaves the focus where the player put it.
-    void onlyTheFirstShowFocusesTheGuessBox() {
+    void onlyTheFirstShowFocusesTheGuessBox()
+    {
         form_ = ShowForm();
         Press(*form_, Qt::Key_Tab);
         QCOMPARE(form_->focusWidget(), form_->Button1);

@@ -10,21 +10,24 @@ class TinyScreenTest : public QObject {
 
 private slots:
     void initTestCase() { QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(600, 120)); }
-    void init() {
+    void init()
+    {
         form_ = ShowForm();
         game::GameState.Secret = 1234;
     }
     void cleanup() { form_.reset(); }
 
     // A line running past the right edge is cut off there; only the height is ever compared.
-    void aWideLineDoesNotShrinkTheHistory() {
+    void aWideLineDoesNotShrinkTheHistory()
+    {
         Enter(*form_, QStringLiteral("1342"), Settle::No);
         QVERIFY(form_->Label1->x() + form_->Label1->width() > form_->width());
         QVERIFY(form_->Label1->y() + form_->Label1->height() <= form_->height());
         QCOMPARE(form_->Label1->font().pointSize(), 20);
     }
 
-    void shrinkingStopsAtTheSmallestSize() {
+    void shrinkingStopsAtTheSmallestSize()
+    {
         for (int i = 0; i < 120; ++i) {
             Enter(*form_, QStringLiteral("5678"), Settle::No);
         }
@@ -35,7 +38,8 @@ private slots:
     }
 
     // Half this screen's width is 300 pixels: the longest message wraps there.
-    void aMessageWrapsAtHalfTheScreenWidth() {
+    void aMessageWrapsAtHalfTheScreenWidth()
+    {
         const QList<SeenBox> boxes = Enter(*form_, QStringLiteral("x"));
         QCOMPARE(boxes.size(), 1);
         QVERIFY(boxes[0].textWraps);

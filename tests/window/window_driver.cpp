@@ -9,14 +9,16 @@
 
 BoxDismisser::BoxDismisser(const TForm1& form, Qt::Key key)
     : form_(form)
-    , key_(key) {
+    , key_(key)
+{
     // Polls rather than waits for one shot: a box opens only once the nested event loop runs.
     poll_.setInterval(5);
     connect(&poll_, &QTimer::timeout, this, &BoxDismisser::Poll);
     poll_.start();
 }
 
-void BoxDismisser::Poll() {
+void BoxDismisser::Poll()
+{
     QWidget* const box = QApplication::activeModalWidget();
     if (box == nullptr || box == lastBox_ || box->windowHandle() == nullptr) {
         return;
@@ -32,7 +34,8 @@ void BoxDismisser::Poll() {
     QTest::keyClick(box->windowHandle(), key_);
 }
 
-std::unique_ptr<TForm1> ShowForm() {
+std::unique_ptr<TForm1> ShowForm()
+{
     auto form = std::make_unique<TForm1>();
     form->show();
     QApplication::setActiveWindow(form.get());
@@ -43,7 +46,8 @@ std::unique_ptr<TForm1> ShowForm() {
     return form;
 }
 
-void Type(TForm1& form, const QString& text) {
+void Type(TForm1& form, const QString& text)
+{
     for (const QChar c : text) {
         for (const auto action : {QTest::Press, QTest::Release}) {
             QTest::sendKeyEvent(action, form.windowHandle(), Qt::Key_unknown, QString(c),
@@ -52,11 +56,13 @@ void Type(TForm1& form, const QString& text) {
     }
 }
 
-void Press(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+void Press(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
     QTest::keyClick(form.windowHandle(), key, modifiers);
 }
 
-QList<SeenBox> Enter(TForm1& form, const QString& text, Settle settle) {
+QList<SeenBox> Enter(TForm1& form, const QString& text, Settle settle)
+{
     Type(form, text);
     BoxDismisser dismisser(form);
     Press(form, Qt::Key_Return);
@@ -67,6 +73,7 @@ QList<SeenBox> Enter(TForm1& form, const QString& text, Settle settle) {
     return dismisser.seen;
 }
 
-QStringList HistoryLines(const TForm1& form) {
+QStringList HistoryLines(const TForm1& form)
+{
     return form.Label1->caption().split(QChar(13));
 }
