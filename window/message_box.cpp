@@ -34,7 +34,9 @@ MessageBox::MessageBox(const QString& text, QWidget* parent)
     static const bool alertRoleInstalled = (QAccessible::installFactory(AlertInterface), true);
     Q_UNUSED(alertRoleInstalled);
     setWindowTitle(ApplicationTitle(QCoreApplication::applicationFilePath()));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // A title and a close button, nothing to minimize or maximize.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
     text_->setObjectName(QStringLiteral("messageText"));

@@ -26,6 +26,13 @@ QRect ToNativePixels(const QRect& rect, qreal ratio)
             static_cast<int>(std::lround(rect.height() * ratio))};
 }
 
+// A Wayland client can neither place itself nor learn the work area; a maximized window is what
+// fills the work area there.
+bool OnWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 bool Near(const QRect& a, const QRect& b, int tolerance)
 {
     return std::abs(a.left() - b.left()) <= tolerance && std::abs(a.top() - b.top()) <= tolerance &&
@@ -39,9 +46,13 @@ WorkAreaFitter::WorkAreaFitter(QWidget* window)
     : QObject(window)
     , window_(window)
 {
-    // The frame is unknown until the window manager has framed the window; start from the work
-    // area itself and correct once the frame is known.
-    window_->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    if (OnWayland()) {
+        window_->setWindowState(Qt::WindowMaximized);
+    } else {
+        // The frame is unknown until the window manager has framed the window; start from the
+        // work area itself and correct once the frame is known.
+        window_->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    }
     window_->installEventFilter(this);
     QCoreApplication::instance()->installNativeEventFilter(this);
     WatchScreen(QGuiApplication::primaryScreen());
@@ -103,8 +114,16 @@ void WorkAreaFitter::ScheduleFit()
 void WorkAreaFitter::Fit()
 {
     fitPending_ = false;
-    if (!window_->isVisible() || window_->isMinimized() || window_->isMaximized() ||
-        window_->isFullScreen()) {
+    if (!window_->isVisible() || window_->isMinimized() || window_->isFullScreen()) {
+        return;
+    }
+    if (OnWayland()) {
+        if (!window_->isMaximized() && MayRequest()) {
+            window_->setWindowState(Qt::WindowMaximized);
+        }
+        return;
+    }
+    if (window_->isMaximized()) {
         return;
     }
 
@@ -120,14 +139,9 @@ void WorkAreaFitter::Fit()
         return;
     }
 
-    if (!requestBurst_.isValid() || requestBurst_.elapsed() > kBurstMilliseconds) {
-        requestBurst_.start();
-        unansweredRequests_ = 0;
-    }
-    if (unansweredRequests_ >= kMaxUnansweredRequests) {
+    if (!MayRequest()) {
         return;
     }
-    ++unansweredRequests_;
 
     if (x11) {
         // Straight to the server: Qt skips a request for the geometry it believes it has.
@@ -138,4 +152,17 @@ void WorkAreaFitter::Fit()
                                    : QMargins();
         window_->setGeometry(workArea.marginsRemoved(frame));
     }
+}
+
+bool WorkAreaFitter::MayRequest()
+{
+    if (!requestBurst_.isValid() || requestBurst_.elapsed() > kBurstMilliseconds) {
+        requestBurst_.start();
+        unansweredRequests_ = 0;
+    }
+    if (unansweredRequests_ >= kMaxUnansweredRequests) {
+        return false;
+    }
+    ++unansweredRequests_;
+    return true;
 }

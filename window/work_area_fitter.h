@@ -10,6 +10,7 @@ class QWidget;
 // Keeps a top-level window's outer frame, title bar included, equal to the primary screen's work
 // area: at the first show, after any move or size change other than minimizing, and whenever the
 // work area changes. A maximized window is left to the window manager, which already fits it.
+// On Wayland, where a client cannot place itself, the window is kept maximized instead.
 class WorkAreaFitter : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 
@@ -28,6 +29,8 @@ private:
     void WatchScreen(QScreen* screen);
     void ScheduleFit();
     void Fit();
+    // Counts a request to the window manager, unless too many went unanswered lately.
+    bool MayRequest();
 
     QWidget* const window_;
     bool fitPending_ = false;

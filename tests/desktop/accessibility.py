@@ -1,6 +1,7 @@
 """Reads the game through the AT-SPI accessibility tree, as a screen reader does."""
 
 import pyatspi
+from gi.repository import Atspi
 
 
 def bus_is_up():
@@ -13,6 +14,9 @@ def application(name):
     for index in range(desktop.childCount):
         child = desktop.getChildAtIndex(index)
         if child is not None and child.name == name:
+            # libatspi would otherwise keep names and states from their first reading.
+            child.set_cache_mask(Atspi.Cache.NONE)
+            child.clear_cache()
             return child
     raise LookupError(f"no application {name!r} in the accessibility tree")
 

@@ -49,7 +49,7 @@ class Desktop:
         self.processes.append(process)
         return process
 
-    def start(self, panel):
+    def start(self, panel=None):
         read_end, write_end = os.pipe()
         try:
             server = self.spawn("Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
@@ -65,11 +65,12 @@ class Desktop:
                    stderr=subprocess.DEVNULL)
         # The window manager publishes the work area once it has taken over the screen.
         wait_until(lambda: self.work_area()[2:] == (self.width, self.height), "the window manager")
-        panel_process = self.spawn(panel, str(self.panel_height), stdout=subprocess.PIPE)
-        if panel_process.stdout.readline().strip() != b"ready":
-            raise AssertionError("the panel did not start")
-        wait_until(lambda: self.work_area()[3] == self.height - self.panel_height,
-                   "the panel's strut to shrink the work area")
+        if panel is not None:
+            panel_process = self.spawn(panel, str(self.panel_height), stdout=subprocess.PIPE)
+            if panel_process.stdout.readline().strip() != b"ready":
+                raise AssertionError("the panel did not start")
+            wait_until(lambda: self.work_area()[3] == self.height - self.panel_height,
+                       "the panel's strut to shrink the work area")
         # The accessibility bus must be up before the game starts, or the game never joins it.
         self.spawn("/usr/libexec/at-spi-bus-launcher", "--launch-immediately",
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

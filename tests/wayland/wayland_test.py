@@ -1,0 +1,133 @@
+"""The game under a Wayland compositor: Weston runs as a window of the tests' own X server (its
+X11 back end gives it a real keyboard and pointer, which its headless back end lacks), the game
+runs on Qt's Wayland platform, and the tests drive it with real X input through Weston and read it
+through the accessibility tree and screenshots."""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
+
+from desktop import Desktop, NoXServer, wait_until  # noqa: E402
+
+EXECUTABLE = os.environ["BAC_EXECUTABLE"]
+BOX_TITLE = os.path.basename(EXECUTABLE)
+OUTPUT = (900, 640)
+
+
+class GameUnderWayland(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.desktop = Desktop(width=1024, height=768)
+        try:
+            cls.desktop.start()
+        except NoXServer as error:
+            cls.desktop.stop()
+            raise unittest.SkipTest(str(error)) from error
+        import accessibility  # pylint: disable=import-outside-toplevel
+        cls.a11y = accessibility
+        try:
+            cls.start_weston_and_game()
+        except BaseException:
+            cls.desktop.stop()
+            raise
+
+    @classmethod
+    def start_weston_and_game(cls):
+        cls.runtime = tempfile.TemporaryDirectory(prefix="wayland-")
+        os.chmod(cls.runtime.name, 0o700)
+        env = cls.desktop.env
+        env["XDG_RUNTIME_DIR"] = cls.runtime.name
+        cls.desktop.spawn("weston", "--backend=x11-backend.so", "--use-pixman", "--no-config",
+                          "--socket=wayland-test", f"--width={OUTPUT[0]}",
+                          f"--height={OUTPUT[1]}", "--idle-time=0",
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until(lambda: os.path.exists(os.path.join(cls.runtime.name, "wayland-test")),
+                   "Weston's socket")
+        cls.weston = wait_until(cls.weston_window, "Weston's window")
+        env["WAYLAND_DISPLAY"] = "wayland-test"
+        env["QT_QPA_PLATFORM"] = "wayland"
+        cls.desktop.spawn(EXECUTABLE)
+        del env["QT_QPA_PLATFORM"], env["WAYLAND_DISPLAY"]
+        wait_until(lambda: cls.a11y.find(cls.a11y.application(BOX_TITLE), "filler"),
+                   "the game's window")
+
+    @classmethod
+    def weston_window(cls):
+        tree = cls.desktop.x("xwininfo", "-root", "-tree")
+        match = re.search(r"(0x[0-9a-f]+) \"Weston Compositor[^\"]*\"", tree)
+        return match.group(1) if match else None
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.desktop.stop()
+        cls.runtime.cleanup()
+
+    def app(self):
+        return self.a11y.application(BOX_TITLE)
+
+    def weston_picture(self):
+        """Weston's output as rows of RGB pixels."""
+        left, top = self.desktop.client(self.weston)
+        width, _, pixels = self.desktop.screenshot()
+
+        def pixel(x, y):
+            offset = 3 * ((top + y) * width + left + x)
+            return tuple(pixels[offset:offset + 3])
+        return pixel
+
+    def click_into_the_game(self):
+        # Weston needs the X focus, and gives its keyboard to the surface last clicked.
+        self.desktop.xdotool("windowactivate", "--sync", self.weston)
+        left, top = self.desktop.client(self.weston)
+        # Weston learns where the pointer is when it enters its window: come in from outside.
+        self.desktop.xdotool("mousemove", "0", "0")
+        time.sleep(0.05)
+        for step in (0, 5, 10):
+            self.desktop.xdotool("mousemove", str(left + OUTPUT[0] // 2 + step),
+                                 str(top + OUTPUT[1] // 2 + step))
+            time.sleep(0.05)
+        self.desktop.xdotool("click", "1")
+
+    def test_1_starts_maximized(self):
+        # Weston's own panel takes the top of the output; a maximized window fills the rest, so
+        # the game's black reaches from edge to edge.
+        pixel = self.weston_picture()
+        row = OUTPUT[1] // 2
+        black = [x for x in range(OUTPUT[0]) if pixel(x, row) == (0, 0, 0)]
+        self.assertGreater(len(black), OUTPUT[0] * 9 // 10)
+        self.assertLess(min(black), 10)
+        self.assertGreater(max(black), OUTPUT[0] - 10)
+
+    def test_2_takes_keys_and_shows_a_box(self):
+        self.click_into_the_game()
+        time.sleep(0.3)
+        self.desktop.xdotool("type", "--delay", "30", "1234")
+        self.desktop.xdotool("key", "Return")
+        window = wait_until(lambda: self.a11y.find(self.app(), "filler")[0], "the window")
+        wait_until(lambda: any(label.name.startswith("\n1234 - ")
+                               for label in self.a11y.find(window, "label")),
+                   "the history line of 1234")
+
+        self.desktop.xdotool("type", "--delay", "30", "12")
+        self.desktop.xdotool("key", "Return")
+        alert = wait_until(lambda: self.a11y.find(self.app(), "alert"), "the message box")[0]
+        self.assertEqual([label.name for label in self.a11y.find(alert, "label")],
+                         ["Число должно быть четырехзначным!"])
+        self.desktop.xdotool("key", "Return")
+        wait_until(lambda: not self.a11y.find(self.app(), "alert"), "the box to be dismissed")
+        time.sleep(0.5)
+        self.assertEqual(self.a11y.find(self.app(), "alert"), [])
+
+
+if __name__ == "__main__":
+    result = unittest.main(exit=False, verbosity=2).result
+    if result.wasSuccessful() and result.skipped:
+        print(f"SKIPPED: {result.skipped[0][1]}")
+        sys.exit(77)
+    sys.exit(0 if result.wasSuccessful() else 1)
