@@ -11,7 +11,7 @@
 #include <QWindow>
 
 #include "window/application_title.h"
-#include "window/caption_label.h"
+#include "window/line_breaks.h"
 
 namespace {
 

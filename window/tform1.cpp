@@ -1,11 +1,12 @@
 #include "window/tform1.h"
 
+#include <QLabel>
 #include <QPalette>
 #include <QShowEvent>
 
 #include "game/game.h"
-#include "window/caption_label.h"
 #include "window/guess_edit.h"
+#include "window/history_label.h"
 #include "window/message_box.h"
 #include "window/push_button.h"
 #include "window/work_area_fitter.h"
@@ -41,17 +42,17 @@ TForm1::TForm1(QWidget* parent)
     setAutoFillBackground(true);
     SetColour(this, QPalette::Window, Qt::black);
 
-    Label1 = new CaptionLabel(this);
+    Label1 = new HistoryLabel(this);
     Label1->setFont(Arial(20));
     SetColour(Label1, QPalette::WindowText, QColor(0, 255, 0));
     Label1->move(424, 0);
     Label1->setCaption({});
 
-    Label2 = new CaptionLabel(this);
+    Label2 = new QLabel(QStringLiteral("Введите Ваше число:"), this);
     Label2->setFont(Arial(20));
     SetColour(Label2, QPalette::WindowText, Qt::white);
     Label2->move(0, 24);
-    Label2->setCaption(QStringLiteral("Введите Ваше число:"));
+    Label2->adjustSize();
 
     Edit1 = new GuessEdit(this);
     Edit1->setFont(Arial(42, true));

@@ -2,9 +2,10 @@
 
 #include <QWidget>
 
-class CaptionLabel;
 class GuessEdit;
+class HistoryLabel;
 class PushButton;
+class QLabel;
 
 // The game's one window: the prompt, the guess box, the history of guesses to its right and the
 // give-up/continue button below. Its frame always fills the primary screen's work area.
@@ -15,9 +16,9 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
 
     GuessEdit* Edit1;     // the guess box
-    CaptionLabel* Label1; // the history: one line per entry, each after a carriage return
+    HistoryLabel* Label1; // the history: one line per entry, each after a carriage return
     PushButton* Button1;  // give up / continue; Tag 0 while playing, 1 while the answer shows
-    CaptionLabel* Label2; // the prompt
+    QLabel* Label2;       // the prompt
 
     void FormCreate();
     void Edit1KeyPress(QChar key);

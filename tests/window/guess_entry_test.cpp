@@ -87,7 +87,10 @@ private slots:
     {
         QCOMPARE(Enter(*form_, QStringLiteral("1234")).size(), 0);
         QCOMPARE(form_->Label1->caption(), QStringLiteral("\r1234 - 2 быка, 2 коровы"));
-        QCOMPARE(form_->Label1->text(), QStringLiteral("\n1234 - 2 быка, 2 коровы"));
+        // Shown as two lines, the first empty.
+        QCOMPARE(form_->Label1->lineCount(), 2);
+        QCOMPARE(form_->Label1->line(0), QString());
+        QCOMPARE(form_->Label1->line(1), QStringLiteral("1234 - 2 быка, 2 коровы"));
         QCOMPARE(form_->Edit1->text(), QString());
         QCOMPARE(form_->focusWidget(), form_->Edit1);
         QCOMPARE(game::GameState.Attempts, 1);

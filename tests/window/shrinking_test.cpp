@@ -1,6 +1,8 @@
+#include <QLabel>
 #include <QTest>
 
 #include "game/game.h"
+#include "window/line_breaks.h"
 #include "window_driver.h"
 
 namespace {
@@ -15,16 +17,17 @@ int HistoryBottom(const TForm1& form)
     return form.Label1->y() + form.Label1->height();
 }
 
-// The height the history would take at another size, measured by a label of the same kind.
+// The height a plain label with the history's text would take at another size.
 // (A label inside a window: a window of its own would be kept within the screen.)
 int HeightAt(const TForm1& form, int points)
 {
     QWidget parent;
-    auto* const probe = new CaptionLabel(&parent);
+    auto* const probe = new QLabel(WithLineBreaks(form.Label1->caption()), &parent);
+    probe->setTextFormat(Qt::PlainText);
     QFont font = form.Label1->font();
     font.setPointSize(points);
     probe->setFont(font);
-    probe->setCaption(form.Label1->caption());
+    probe->adjustSize();
     return probe->height();
 }
 

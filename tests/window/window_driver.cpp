@@ -5,8 +5,6 @@
 #include <QTest>
 #include <QWindow>
 
-#include "window/caption_label.h"
-
 BoxDismisser::BoxDismisser(const TForm1& form, Qt::Key key)
     : form_(form)
     , key_(key)

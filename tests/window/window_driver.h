@@ -3,13 +3,14 @@
 #include <functional>
 #include <memory>
 
+#include <QLabel>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
-#include "window/caption_label.h"
 #include "window/guess_edit.h"
+#include "window/history_label.h"
 #include "window/push_button.h"
 #include "window/tform1.h"
 

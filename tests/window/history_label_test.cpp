@@ -1,0 +1,149 @@
+#include <QAccessible>
+#include <QLabel>
+#include <QTest>
+
+#include "window/history_label.h"
+#include "window/line_breaks.h"
+
+namespace {
+
+QString Caption(int entries)
+{
+    QString caption;
+    for (int i = 0; i < entries; ++i) {
+        caption +=
+            QChar(13) + QString::number(1023 + i * 7) +
+            (i % 3 == 0 ? QStringLiteral(" - 2 быка, 2 коровы") : QStringLiteral(" - 1 бык"));
+    }
+    return caption;
+}
+
+QFont Arial(int points)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(points);
+    return font;
+}
+
+// What a plain label makes of the same text: the sizes the history must keep.
+QSize PlainLabelSize(QWidget& parent, const QString& caption, const QFont& font)
+{
+    auto* const label = new QLabel(&parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setText(WithLineBreaks(caption));
+    label->adjustSize();
+    const QSize size = label->size();
+    delete label;
+    return size;
+}
+
+} // namespace
+
+class HistoryLabelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sizedAsAPlainLabel_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::newRow("one entry") << 1;
+        QTest::newRow("two entries") << 2;
+        QTest::newRow("twenty-five entries") << 25;
+        QTest::newRow("three hundred entries") << 300;
+    }
+
+    void sizedAsAPlainLabel()
+    {
+        QFETCH(int, entries);
+        QWidget parent;
+        HistoryLabel history(&parent);
+        const QString caption = Caption(entries);
+        for (int points = 20; points >= 1; --points) {
+            history.setFont(Arial(points));
+            history.setCaption(caption);
+            QCOMPARE(history.size(), PlainLabelSize(parent, caption, Arial(points)));
+        }
+    }
+
+    void growingEntryByEntryMeasuresAsAWhole()
+    {
+        QWidget parent;
+        HistoryLabel grown(&parent);
+        HistoryLabel whole(&parent);
+        grown.setFont(Arial(13));
+        whole.setFont(Arial(13));
+        QString caption;
+        for (const QString& entry : {QStringLiteral("1234 - 1 бык"),
+                                     QStringLiteral("5678 - 2 быка, 2 коровы, очень длинная"),
+                                     QStringLiteral("9012 - ничего подобного!")}) {
+            caption += QChar(13) + entry;
+            grown.setCaption(caption);
+        }
+        whole.setCaption(caption);
+        QCOMPARE(grown.size(), whole.size());
+        QCOMPARE(grown.lineCount(), 4);
+        QCOMPARE(grown.line(2), QStringLiteral("5678 - 2 быка, 2 коровы, очень длинная"));
+
+        grown.setFont(Arial(7));
+        whole.setFont(Arial(7));
+        QCOMPARE(grown.size(), whole.size());
+        QCOMPARE(grown.size(), PlainLabelSize(parent, caption, Arial(7)));
+    }
+
+    void emptyingStartsOver()
+    {
+        QWidget parent;
+        HistoryLabel history(&parent);
+        history.setFont(Arial(20));
+        history.setCaption(Caption(40));
+        history.setCaption({});
+        QCOMPARE(history.lineCount(), 1);
+        QCOMPARE(history.width(), 0);
+        history.setCaption(QStringLiteral("\r1234 - 1 бык"));
+        QCOMPARE(history.size(), PlainLabelSize(parent, history.caption(), Arial(20)));
+    }
+
+    void everyLineIsPainted()
+    {
+        QWidget parent;
+        parent.resize(600, 400);
+        QPalette palette;
+        palette.setColor(QPalette::Window, Qt::black);
+        palette.setColor(QPalette::WindowText, QColor(0, 255, 0));
+        parent.setPalette(palette);
+        parent.setAutoFillBackground(true);
+        HistoryLabel history(&parent);
+        history.setFont(Arial(20));
+        history.setCaption(Caption(5));
+        const QImage image = parent.grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const int step = history.height() / history.lineCount();
+        for (int i = 0; i < history.lineCount(); ++i) {
+            int lit = 0;
+            for (int y = i * step; y < (i + 1) * step; ++y) {
+                for (int x = 0; x < history.width(); ++x) {
+                    const QPoint device(qRound(x * ratio), qRound(y * ratio));
+                    lit += qGreen(image.pixel(device)) > 200 ? 1 : 0;
+                }
+            }
+            QVERIFY2((lit > 50) == (i > 0),
+                     qPrintable(QStringLiteral("line %1: %2").arg(i).arg(lit)));
+        }
+    }
+
+    void aScreenReaderReadsItAsALabel()
+    {
+        QWidget parent;
+        HistoryLabel history(&parent);
+        history.setCaption(QStringLiteral("\r1234 - 1 бык\r5678 - 2 коровы"));
+        QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(&history);
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->role(), QAccessible::StaticText);
+        QCOMPARE(accessible->text(QAccessible::Name),
+                 QStringLiteral("\n1234 - 1 бык\n5678 - 2 коровы"));
+    }
+};
+
+QTEST_MAIN(HistoryLabelTest)
+#include "history_label_test.moc"

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include <QString>
+#include <QWidget>
+
+// The history of guesses: a label that sizes itself to its caption, starts a new line at every
+// carriage return, and is cut off where its parent ends. It measures only the lines a change
+// added and paints only the lines in view, so a history of thousands of lines costs no more
+// per entry than a short one. Its sizes are those of a plain QLabel with the same text and font.
+class HistoryLabel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HistoryLabel(QWidget* parent);
+
+    QString caption() const { return caption_; }
+    // A caption that extends the current one is measured from its last line on.
+    void setCaption(const QString& caption);
+
+    int lineCount() const { return static_cast<int>(lineStarts_.size()); }
+    QStringView line(int index) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Measures the lines from the given one to the end and resizes the label to fit them.
+    void MeasureFrom(int firstLine);
+
+    QString caption_;
+    std::vector<qsizetype> lineStarts_{0}; // where each line starts in the caption
+    qreal widestLine_ = 0;
+    int lineStep_ = 0; // a line's height, as QLabel spaces lines
+    int lastLineHeight_ = 0;
+    int ascent_ = 0;
+};
