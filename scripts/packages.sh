@@ -5,7 +5,8 @@ build_packages=(build-essential cmake ninja-build qt6-base-dev qt6-qpa-plugins l
 # The desktop tests run an X server, a window manager and a screen reader's view of the game.
 desktop_test_packages=(xvfb openbox xdotool x11-utils wmctrl imagemagick dbus-daemon at-spi2-core
     python3 python3-pyatspi weston qt6-wayland)
-# Installing is checked with the freedesktop validators and a Debian package built by CPack.
-install_test_packages=(desktop-file-utils appstream dpkg-dev)
+# Installing is checked with the freedesktop validators and a Debian package built by CPack
+# (whose dependency scan needs dpkg-shlibdeps and file).
+install_test_packages=(desktop-file-utils appstream dpkg-dev file)
 test_packages=("${build_packages[@]}" libgtest-dev "${desktop_test_packages[@]}"
     "${install_test_packages[@]}")

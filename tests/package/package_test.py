@@ -24,9 +24,11 @@ INSTALLED = (
 )
 
 
-def run(*command, **options):
-    return subprocess.run(command, capture_output=True, text=True, timeout=600, check=True,
-                          **options).stdout
+def run(*command):
+    done = subprocess.run(command, capture_output=True, text=True, timeout=600, check=False)
+    if done.returncode != 0:
+        raise AssertionError(f"{' '.join(command)} failed:\n{done.stdout}\n{done.stderr}")
+    return done.stdout
 
 
 class Installation(unittest.TestCase):
