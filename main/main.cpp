@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "window/session_end.h"
 #include "window/tform1.h"
 
 int main(int argc, char* argv[])
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     }
     QApplication application(qtArgc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    QuitOnTerminationSignals();
 
     TForm1 Form1;
     Form1.show();

@@ -39,7 +39,7 @@ class GameOnADesktop(unittest.TestCase):
             raise
         import accessibility  # pylint: disable=import-outside-toplevel
         cls.a11y = accessibility
-        cls.desktop.spawn(EXECUTABLE)
+        cls.game = cls.desktop.spawn(EXECUTABLE)
         cls.window = wait_until(lambda: (cls.desktop.windows_named(f"^{TITLE}$") or [None])[0],
                                 "the game's window")
         wait_until(cls.fits, "the window to fill the work area")
@@ -254,6 +254,34 @@ class GameOnADesktop(unittest.TestCase):
         self.assertGreater(field.get((255, 255, 255), 0), 3000, "the guess field")
         self.assertGreater(field.get((255, 0, 0), 0), 300, "the guess")
         self.key("ctrl+a", "BackSpace")
+
+
+    # Leaving ----------------------------------------------------------------------------------
+
+    def test_15_closing_waits_for_the_box_then_ends_cleanly(self):
+        self.focus_game()
+        self.enter_guess("1")
+        wait_until(self.boxes, "the message box")
+        self.desktop.x("wmctrl", "-c", TITLE)
+        time.sleep(0.5)
+        # While the box is up the window takes no input, its close button included.
+        self.assertEqual(len(self.boxes()), 1)
+        self.assertEqual(self.game.poll(), None)
+        self.key("Return")
+        wait_until(lambda: not self.boxes(), "the box to be dismissed")
+        self.desktop.x("wmctrl", "-c", TITLE)
+        self.assertEqual(self.game.wait(timeout=10), 0)
+
+    def test_16_a_termination_signal_ends_the_game_cleanly_even_with_a_box_up(self):
+        game = self.desktop.spawn(EXECUTABLE)
+        window = wait_until(lambda: (self.desktop.windows_named(f"^{TITLE}$") or [None])[0],
+                            "a new game's window")
+        self.desktop.xdotool("windowactivate", "--sync", str(window))
+        self.enter_guess("abc")
+        wait_until(self.boxes, "the message box")
+        game.terminate()
+        self.assertEqual(game.wait(timeout=10), 0)
+        self.assertEqual(self.boxes(), [])
 
 
 def main():

@@ -10,7 +10,7 @@ BoxDismisser::BoxDismisser(const TForm1& form, Qt::Key key)
     , key_(key)
 {
     // Polls rather than waits for one shot: a box opens only once the nested event loop runs.
-    poll_.setInterval(5);
+    poll_.setInterval(0);
     connect(&poll_, &QTimer::timeout, this, &BoxDismisser::Poll);
     poll_.start();
 }

@@ -1,0 +1,124 @@
+#include <random>
+
+#include <QApplication>
+#include <QTest>
+
+#include "game/game.h"
+#include "window_driver.h"
+
+namespace {
+
+constexpr int kSteps = 20000;
+
+const QStringList kRefusals = {QStringLiteral(""),     QStringLiteral("12"),
+                               QStringLiteral("12a4"), QStringLiteral("0123"),
+                               QStringLiteral("1123"), QStringLiteral("98765"),
+                               QStringLiteral("я"),    QStringLiteral("12 34")};
+
+bool IsValidSecret(int32_t secret)
+{
+    return game::CheckGuess(std::to_string(secret)).accepted;
+}
+
+} // namespace
+
+// Plays tens of thousands of random entries through the real handlers and checks, after every
+// step, what the player can see: the history, the attempts, the button, the focus and the size
+// of the history's font.
+class SoakTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tensOfThousandsOfEntries()
+    {
+        const auto form = ShowForm();
+        std::mt19937 random(20261218);
+        const auto chance = [&random](int percent) {
+            return std::uniform_int_distribution<int>(0, 99)(random) < percent;
+        };
+        int boxes = 0;
+        int wins = 0;
+        int giveUps = 0;
+        int previousPoints = form->Label1->font().pointSize();
+
+        for (int step = 0; step < kSteps; ++step) {
+            const QString where = QStringLiteral("step %1").arg(step);
+            if (chance(10)) {
+                // Shrink the window for the next entry; it is fitted back to the work area later.
+                form->resize(300 + static_cast<int>(random() % 500),
+                             60 + static_cast<int>(random() % 700));
+            }
+            const int attempts = game::GameState.Attempts;
+            const QString history = form->Label1->caption();
+            const int kind = static_cast<int>(random() % 100);
+
+            if (kind < 30) {
+                const QString typed = kRefusals[static_cast<int>(random() % kRefusals.size())];
+                const QList<SeenBox> seen = Enter(*form, typed, Settle::No);
+                boxes += static_cast<int>(seen.size());
+                QVERIFY2(seen.size() == 1, qPrintable(where));
+                QCOMPARE(form->Label1->caption(), history);
+                QCOMPARE(game::GameState.Attempts, attempts + 1);
+            } else if (kind < 85) {
+                int32_t guess = 0;
+                do {
+                    guess = 1023 + static_cast<int32_t>(random() % (9876 - 1023 + 1));
+                } while (!IsValidSecret(guess) || guess == game::GameState.Secret);
+                const QString text = QString::number(guess);
+                QCOMPARE(Enter(*form, text, Settle::No).size(), 0);
+                QCOMPARE(form->Label1->caption().size() > history.size(), true);
+                QVERIFY2(form->Label1->caption().startsWith(history + QChar(13) + text + " - "),
+                         qPrintable(where));
+                QCOMPARE(game::GameState.Attempts, attempts + 1);
+            } else if (kind < 92) {
+                const QList<SeenBox> seen =
+                    Enter(*form, QString::number(game::GameState.Secret), Settle::No);
+                boxes += static_cast<int>(seen.size());
+                ++wins;
+                QVERIFY2(seen.size() == 1, qPrintable(where));
+                QCOMPARE(seen[0].text, QStringLiteral("Вы отгадали число!\nКоличество попыток: ") +
+                                           QString::number(attempts + 1));
+                QCOMPARE(form->Label1->caption(), QString());
+                QCOMPARE(game::GameState.Attempts, 0);
+            } else {
+                const int32_t secret = game::GameState.Secret;
+                if (chance(50)) {
+                    QTest::mouseClick(form->Button1, Qt::LeftButton);
+                } else {
+                    Press(*form, Qt::Key_Tab);
+                    Press(*form, Qt::Key_Return);
+                }
+                ++giveUps;
+                QCOMPARE(form->Button1->Tag, 1);
+                QCOMPARE(form->Button1->text(), QStringLiteral("Продолжить"));
+                QVERIFY(!form->Edit1->isEnabled());
+                QCOMPARE(form->focusWidget(), form->Button1);
+                QCOMPARE(form->Label1->caption(),
+                         history + QStringLiteral("\rОтвет - число ") + QString::number(secret));
+                Press(*form, Qt::Key_Return);
+                QCOMPARE(form->Label1->caption(), QString());
+                QCOMPARE(game::GameState.Attempts, 0);
+            }
+
+            // What holds after every step.
+            QVERIFY2(IsValidSecret(game::GameState.Secret), qPrintable(where));
+            QCOMPARE(form->Button1->Tag, 0);
+            QCOMPARE(form->Button1->text(), QStringLiteral("Сдаюсь!"));
+            QVERIFY(form->Edit1->isEnabled());
+            QCOMPARE(form->Edit1->text(), QString());
+            QCOMPARE(form->focusWidget(), form->Edit1);
+            const int points = form->Label1->font().pointSize();
+            QVERIFY2(points >= 1 && points <= previousPoints, qPrintable(where));
+            previousPoints = points;
+            if (points > 1 && kind >= 30 && kind < 85) {
+                QVERIFY2(form->Label1->y() + form->Label1->height() <= form->height(),
+                         qPrintable(where));
+            }
+        }
+        qInfo("%d steps: %d boxes, %d wins, %d give-ups; the history ended at %d points", kSteps,
+              boxes, wins, giveUps, previousPoints);
+    }
+};
+
+QTEST_MAIN(SoakTest)
+#include "soak_test.moc"
