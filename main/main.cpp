@@ -1,6 +1,6 @@
 #include <QApplication>
-#include <QIcon>
 
+#include "window/deferred_icon.h"
 #include "window/session_end.h"
 #include "window/tform1.h"
 
@@ -14,10 +14,10 @@ int main(int argc, char* argv[])
         qputenv("QT_RELY_ON_NET_WORKAREA_ATOM", "1");
     }
     QApplication application(qtArgc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     QuitOnTerminationSignals();
 
     TForm1 Form1;
     Form1.show();
+    SetApplicationIconAfterFirstPaint(&Form1, QStringLiteral(":/icon.png"));
     return QApplication::exec();
 }

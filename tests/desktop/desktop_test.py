@@ -95,7 +95,8 @@ class GameOnADesktop(unittest.TestCase):
 
     def test_01_title_and_icon(self):
         self.assertIn(f'"{TITLE}"', self.desktop.property(self.window, "_NET_WM_NAME"))
-        self.assertIn("Icon (32 x 32)", self.desktop.property(self.window, "_NET_WM_ICON"))
+        wait_until(lambda: "Icon (32 x 32)" in self.desktop.property(self.window, "_NET_WM_ICON"),
+                   "the 32 x 32 icon")
 
     def test_02_frame_equals_the_work_area(self):
         work_area = self.desktop.work_area()

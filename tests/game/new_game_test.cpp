@@ -96,9 +96,9 @@ TEST_F(NewGameDraws, SuccessiveGamesAreUncorrelated)
     std::array<int, 81> pairs{};
     int repeats = 0;
     for (size_t i = 1; i < secrets_.size(); ++i) {
-        const int previous = secrets_[i - 1] / 1000 - 1;
-        const int next = secrets_[i] / 1000 - 1;
-        ++pairs.at(static_cast<size_t>(previous * 9 + next));
+        const auto previous = static_cast<size_t>(secrets_[i - 1] / 1000 - 1);
+        const auto next = static_cast<size_t>(secrets_[i] / 1000 - 1);
+        ++pairs.at(previous * 9 + next);
         repeats += secrets_[i] == secrets_[i - 1] ? 1 : 0;
     }
     const double expected = (kGames - 1) / 81.0;

@@ -77,7 +77,8 @@ class Installation(unittest.TestCase):
         desktop.spawn(os.path.join(root, "usr", INSTALLED[0]))
         window = wait_until(lambda: (desktop.windows_named("^Быки и коровы$") or [None])[0],
                             "the installed game's window")
-        self.assertIn("Icon (32 x 32)", desktop.property(window, "_NET_WM_ICON"))
+        wait_until(lambda: "Icon (32 x 32)" in desktop.property(window, "_NET_WM_ICON"),
+                   "the installed game's 32 x 32 icon")
 
 
 if __name__ == "__main__":

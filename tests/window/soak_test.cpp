@@ -53,7 +53,7 @@ private slots:
             const int kind = static_cast<int>(random() % 100);
 
             if (kind < 30) {
-                const QString typed = kRefusals[static_cast<int>(random() % kRefusals.size())];
+                const QString& typed = kRefusals[static_cast<int>(random() % kRefusals.size())];
                 const QList<SeenBox> seen = Enter(*form, typed, Settle::No);
                 boxes += static_cast<int>(seen.size());
                 QVERIFY2(seen.size() == 1, qPrintable(where));
