@@ -8,5 +8,7 @@ desktop_test_packages=(xvfb openbox xdotool x11-utils wmctrl imagemagick dbus-da
 # Installing is checked with the freedesktop validators and a Debian package built by CPack
 # (whose dependency scan needs dpkg-shlibdeps and file).
 install_test_packages=(desktop-file-utils appstream dpkg-dev file)
-test_packages=("${build_packages[@]}" libgtest-dev "${desktop_test_packages[@]}"
-    "${install_test_packages[@]}")
+# Benchmarks are built with the tests so they keep compiling; the static checks use clang's tools.
+test_packages=("${build_packages[@]}" libgtest-dev libbenchmark-dev "${desktop_test_packages[@]}"
+    "${install_test_packages[@]}" clang-format clang-tidy)
+fuzz_packages=(clang libclang-rt-14-dev cmake ninja-build)
