@@ -6,9 +6,12 @@ import os
 import re
 import signal
 import subprocess
+import sys
 import time
+import unittest
 
 WAIT_SECONDS = 10
+SKIPPED = 77  # what CTest is told when no display server can be started here
 
 
 class NoXServer(Exception):
@@ -186,3 +189,12 @@ class Desktop:
         if magic != b"P6" or maximum != b"255":
             raise ValueError("not an 8-bit binary PPM")
         return int(width), int(height), data[position + 1:]
+
+
+def run_tests():
+    """Runs the calling module's tests; exits 77 when they were skipped for want of a display."""
+    result = unittest.main(module="__main__", exit=False, verbosity=2).result
+    if result.wasSuccessful() and result.skipped:
+        print(f"SKIPPED: {result.skipped[0][1]}")
+        sys.exit(SKIPPED)
+    sys.exit(0 if result.wasSuccessful() else 1)

@@ -9,7 +9,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import Desktop, NoXServer, wait_until  # noqa: E402
+from desktop import Desktop, NoXServer, run_tests, wait_until  # noqa: E402
 
 EXECUTABLE = os.environ["BAC_EXECUTABLE"]
 PANEL = os.environ["BAC_PANEL"]
@@ -19,7 +19,6 @@ VERDICTS = ("ничего подобного!", "1 корова", "2 коров�
             "1 бык, 1 корова", "1 бык, 2 коровы", "1 бык, 3 коровы", "2 быка",
             "2 быка, 1 корова", "2 быка, 2 коровы", "3 быка", "4 быка")
 
-SKIP = 77
 
 
 class GameOnADesktop(unittest.TestCase):
@@ -285,13 +284,5 @@ class GameOnADesktop(unittest.TestCase):
         self.assertEqual(self.boxes(), [])
 
 
-def main():
-    result = unittest.main(exit=False, verbosity=2).result
-    if result.wasSuccessful() and result.skipped:
-        print(f"SKIPPED: {result.skipped[0][1]}")
-        sys.exit(SKIP)
-    sys.exit(0 if result.wasSuccessful() else 1)
-
-
 if __name__ == "__main__":
-    main()
+    run_tests()

@@ -11,7 +11,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
 
-from desktop import Desktop, NoXServer, wait_until  # noqa: E402
+from desktop import Desktop, NoXServer, run_tests, wait_until  # noqa: E402
 
 BUILD = os.environ["BAC_BUILD_DIR"]
 PANEL = os.environ["BAC_PANEL"]
@@ -82,8 +82,4 @@ class Installation(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    result = unittest.main(exit=False, verbosity=2).result
-    if result.wasSuccessful() and result.skipped:
-        print(f"SKIPPED: {result.skipped[0][1]}")
-        sys.exit(77)
-    sys.exit(0 if result.wasSuccessful() else 1)
+    run_tests()
