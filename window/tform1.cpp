@@ -46,7 +46,6 @@ TForm1::TForm1(QWidget* parent)
     Label1->setFont(Arial(20));
     SetColour(Label1, QPalette::WindowText, QColor(0, 255, 0));
     Label1->move(424, 0);
-    Label1->setCaption({});
 
     Label2 = new QLabel(QStringLiteral("Введите Ваше число:"), this);
     Label2->setFont(Arial(20));
@@ -66,7 +65,6 @@ TForm1::TForm1(QWidget* parent)
     Button1->setFont(Arial(25));
     Button1->setText(QStringLiteral("Сдаюсь!"));
     Button1->setGeometry(0, 432, 193, 57);
-    Button1->setFocusPolicy(Qt::StrongFocus);
 
     setTabOrder(Edit1, Button1);
 
@@ -126,7 +124,6 @@ void TForm1::Edit1KeyPress(QChar key)
         MessageBox::Show(this, QStringLiteral("Вы отгадали число!") + QChar(13) +
                                    QStringLiteral("Количество попыток: ") +
                                    QString::number(game::GameState.Attempts));
-        Label1->setCaption({});
         Edit1->clear();
         game::NewGame();
         Edit1->setFocus();
@@ -152,7 +149,6 @@ void TForm1::Button1Click()
     if (Button1->Tag == 1) {
         Button1->setText(QStringLiteral("Сдаюсь!"));
         Button1->Tag = 0;
-        Label1->setCaption({});
         Edit1->clear();
         Edit1->setEnabled(true);
         game::NewGame();
