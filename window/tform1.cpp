@@ -124,6 +124,7 @@ void TForm1::Edit1KeyPress(QChar key)
         MessageBox::Show(this, QStringLiteral("Вы отгадали число!") + QChar(13) +
                                    QStringLiteral("Количество попыток: ") +
                                    QString::number(game::GameState.Attempts));
+        Label1->setCaption({});
         Edit1->clear();
         game::NewGame();
         Edit1->setFocus();
@@ -149,6 +150,7 @@ void TForm1::Button1Click()
     if (Button1->Tag == 1) {
         Button1->setText(QStringLiteral("Сдаюсь!"));
         Button1->Tag = 0;
+        Label1->setCaption({});
         Edit1->clear();
         Edit1->setEnabled(true);
         game::NewGame();
