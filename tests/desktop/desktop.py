@@ -11,6 +11,8 @@ import time
 import unittest
 
 WAIT_SECONDS = 10
+# Starting the display server, window manager and panel can take longer on a loaded machine.
+START_SECONDS = 30
 SKIPPED = 77  # what CTest is told when no display server can be started here
 
 
@@ -67,22 +69,38 @@ class Desktop:
         self.spawn("openbox", "--sm-disable", stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL)
         # The window manager publishes the work area once it has taken over the screen.
-        wait_until(lambda: self.work_area()[2:] == (self.width, self.height), "the window manager")
+        wait_until(lambda: self.work_area()[2:] == (self.width, self.height), "the window manager",
+                   START_SECONDS)
         if panel is not None:
-            panel_process = self.spawn(panel, str(self.panel_height), stdout=subprocess.PIPE)
-            if panel_process.stdout.readline().strip() != b"ready":
-                raise AssertionError("the panel did not start")
-            wait_until(lambda: self.work_area()[3] == self.height - self.panel_height,
-                       "the panel's strut to shrink the work area")
+            self.start_panel(panel, self.panel_height)
         # The accessibility bus must be up before the game starts, or the game never joins it.
         self.spawn("/usr/libexec/at-spi-bus-launcher", "--launch-immediately",
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         import accessibility  # pylint: disable=import-outside-toplevel
-        wait_until(accessibility.bus_is_up, "the accessibility bus")
+        wait_until(accessibility.bus_is_up, "the accessibility bus", START_SECONDS)
+
+    def start_panel(self, panel, height):
+        """Starts a panel along the bottom edge and waits until the work area has shrunk by it."""
+        # Now and then, with several desktops starting at once, the window manager never takes
+        # in the panel's strut; a panel started again is taken in.
+        for _ in range(4):
+            process = self.spawn(panel, str(height), stdout=subprocess.PIPE)
+            if process.stdout.readline().strip() != b"ready":
+                raise AssertionError("the panel did not start")
+            try:
+                wait_until(lambda: self.work_area()[3] == self.height - height,
+                           "the panel's strut to shrink the work area", timeout=5)
+                return process
+            except AssertionError:
+                process.terminate()
+                process.wait(timeout=5)
+                process.stdout.close()
+                self.processes.remove(process)
+        raise AssertionError("the window manager never took in the panel's strut")
 
     @staticmethod
     def _read_display(read_end, server):
-        deadline = time.monotonic() + WAIT_SECONDS
+        deadline = time.monotonic() + START_SECONDS
         data = b""
         os.set_blocking(read_end, False)
         while time.monotonic() < deadline and not data.endswith(b"\n"):

@@ -2,7 +2,6 @@
 
 import os
 import re
-import subprocess
 import sys
 import time
 import unittest
@@ -172,10 +171,7 @@ class GameOnADesktop(unittest.TestCase):
         wait_until(lambda: self.desktop.work_area()[3] == self.desktop.height,
                    "the work area to grow")
         self.wait_fitted("the work area grew")
-        started = self.desktop.spawn(PANEL, "50", stdout=subprocess.PIPE)
-        self.assertEqual(started.stdout.readline().strip(), b"ready")
-        wait_until(lambda: self.desktop.work_area()[3] == self.desktop.height - 50,
-                   "the work area to shrink")
+        self.desktop.start_panel(PANEL, 50)
         self.wait_fitted("the work area shrank")
 
     # Playing -----------------------------------------------------------------------------------
