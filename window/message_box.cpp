@@ -29,7 +29,6 @@ QAccessibleInterface* AlertInterface(const QString& className, QObject* object)
 
 MessageBox::MessageBox(const QString& text, QWidget* parent)
     : QDialog(parent)
-    , text_(new QLabel(WithLineBreaks(text), this))
 {
     static const bool alertRoleInstalled = (QAccessible::installFactory(AlertInterface), true);
     Q_UNUSED(alertRoleInstalled);
@@ -39,12 +38,13 @@ MessageBox::MessageBox(const QString& text, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
-    text_->setObjectName(QStringLiteral("messageText"));
-    text_->setTextFormat(Qt::PlainText);
+    auto* const label = new QLabel(WithLineBreaks(text), this);
+    label->setObjectName(QStringLiteral("messageText"));
+    label->setTextFormat(Qt::PlainText);
     const int wrapWidth = QGuiApplication::primaryScreen()->geometry().width() / 2;
-    if (text_->sizeHint().width() > wrapWidth) {
-        text_->setWordWrap(true);
-        text_->setFixedWidth(wrapWidth);
+    if (label->sizeHint().width() > wrapWidth) {
+        label->setWordWrap(true);
+        label->setFixedWidth(wrapWidth);
     }
 
     auto* const ok = new QPushButton(QStringLiteral("OK"), this);
@@ -60,7 +60,7 @@ MessageBox::MessageBox(const QString& text, QWidget* parent)
     column->setSizeConstraint(QLayout::SetFixedSize);
     column->setContentsMargins(24, 20, 24, 14);
     column->setSpacing(18);
-    column->addWidget(text_);
+    column->addWidget(label);
     column->addLayout(buttonRow);
 
     ok->setFocus();

@@ -2,8 +2,6 @@
 
 #include <QDialog>
 
-class QLabel;
-
 // The program's modal message: its text, no icon and one OK button that Enter, Escape, a click
 // and the close button all dismiss. It is centred on the primary screen, wraps its text at half
 // the screen's width, starts a new line at each carriage return and bears the application title.
@@ -18,6 +16,4 @@ public:
 
 private:
     void CentreOnPrimaryScreen();
-
-    QLabel* text_;
 };

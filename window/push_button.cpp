@@ -2,13 +2,6 @@
 
 #include <QKeyEvent>
 
-PushButton::PushButton(QWidget* parent)
-    : QPushButton(parent)
-{
-    setAutoDefault(false);
-    setDefault(false);
-}
-
 void PushButton::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

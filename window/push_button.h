@@ -8,7 +8,7 @@ class PushButton : public QPushButton {
     Q_OBJECT
 
 public:
-    explicit PushButton(QWidget* parent);
+    using QPushButton::QPushButton;
 
     int32_t Tag = 0;
 

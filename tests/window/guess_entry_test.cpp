@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(form_->Edit1->text(), QString());
         QCOMPARE(form_->focusWidget(), form_->Edit1);
         QCOMPARE(game::GameState.Attempts, 0);
-        QVERIFY(game::CheckGuess(std::to_string(game::GameState.Secret)).accepted);
+        QVERIFY(IsValidSecret(game::GameState.Secret));
     }
 
     void winAtTheFirstTry()

@@ -15,11 +15,6 @@ const QStringList kRefusals = {QStringLiteral(""),     QStringLiteral("12"),
                                QStringLiteral("1123"), QStringLiteral("98765"),
                                QStringLiteral("я"),    QStringLiteral("12 34")};
 
-bool IsValidSecret(int32_t secret)
-{
-    return game::CheckGuess(std::to_string(secret)).accepted;
-}
-
 } // namespace
 
 // Plays tens of thousands of random entries through the real handlers and checks, after every

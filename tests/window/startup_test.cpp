@@ -8,11 +8,6 @@
 
 namespace {
 
-bool IsValidSecret(int32_t secret)
-{
-    return game::CheckGuess(std::to_string(secret)).accepted;
-}
-
 // Text is antialiased: its strokes may come out a shade off the pure colour at some densities.
 bool CloseTo(QRgb pixel, QRgb colour)
 {

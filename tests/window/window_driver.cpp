@@ -1,9 +1,13 @@
 #include "window_driver.h"
 
+#include <string>
+
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QWindow>
+
+#include "game/game.h"
 
 BoxDismisser::BoxDismisser(const TForm1& form, Qt::Key key)
     : form_(form)
@@ -69,6 +73,11 @@ QList<SeenBox> Enter(TForm1& form, const QString& text, Settle settle)
         QTest::qWait(30);
     }
     return dismisser.seen;
+}
+
+bool IsValidSecret(int32_t secret)
+{
+    return game::CheckGuess(std::to_string(secret)).accepted;
 }
 
 QStringList HistoryLines(const TForm1& form)

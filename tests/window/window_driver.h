@@ -57,5 +57,8 @@ enum class Settle { WaitForStrayBoxes, No };
 // Types the text and presses Enter, dismissing with Enter any box that opens.
 QList<SeenBox> Enter(TForm1& form, const QString& text, Settle settle = Settle::WaitForStrayBoxes);
 
+// True for a number a game could have drawn: four different digits, the first not 0.
+bool IsValidSecret(int32_t secret);
+
 // The history as the player reads it: the caption split at its carriage returns.
 QStringList HistoryLines(const TForm1& form);
