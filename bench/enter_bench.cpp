@@ -15,12 +15,12 @@
 namespace {
 
 // A history of that many misses, entered through the handler so the font has shrunk as it would.
-void FillHistory(TForm1& form, int lines)
+void fillHistory(TForm1& form, int lines)
 {
     game::GameState.Secret = 1234;
     for (int i = 0; i < lines; ++i) {
         form.Edit1->setText(QStringLiteral("5678"));
-        form.Edit1KeyPress(QChar(13));
+        form.Edit1KeyPress(kCarriageReturn);
     }
     QApplication::processEvents();
 }
@@ -30,13 +30,13 @@ void EnterWithHistory(benchmark::State& state)
     TForm1 form;
     form.show();
     QApplication::processEvents();
-    FillHistory(form, static_cast<int>(state.range(0)));
+    fillHistory(form, static_cast<int>(state.range(0)));
     const QString history = form.Label1->caption();
     const int points = form.Label1->font().pointSize();
 
     for (auto _ : state) {
         form.Edit1->setText(QStringLiteral("5678"));
-        form.Edit1KeyPress(QChar(13));
+        form.Edit1KeyPress(kCarriageReturn);
         QApplication::processEvents(); // paints what changed
         state.PauseTiming();
         form.Label1->setCaption(history);
@@ -67,7 +67,7 @@ void PlainLabelAppend(benchmark::State& state)
     }
     window.show();
     for (auto _ : state) {
-        label->setText(WithLineBreaks(history + QStringLiteral("\r5678 - ничего подобного!")));
+        label->setText(withLineBreaks(history + QStringLiteral("\r5678 - ничего подобного!")));
         label->adjustSize();
         QApplication::processEvents();
     }

@@ -27,7 +27,7 @@ struct Sample {
     long peakKilobytes = 0;
 };
 
-bool PixelIsWhite(xcb_connection_t* connection, xcb_window_t window, int16_t x, int16_t y)
+bool pixelIsWhite(xcb_connection_t* connection, xcb_window_t window, int16_t x, int16_t y)
 {
     const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
         xcb_get_image_reply(
@@ -42,7 +42,7 @@ bool PixelIsWhite(xcb_connection_t* connection, xcb_window_t window, int16_t x, 
     return pixel[0] == 0xff && pixel[1] == 0xff && pixel[2] == 0xff;
 }
 
-std::optional<Sample> RunOnce(xcb_connection_t* connection, const std::string& program)
+std::optional<Sample> runOnce(xcb_connection_t* connection, const std::string& program)
 {
     const Clock::time_point start = Clock::now();
     const pid_t child = fork();
@@ -67,7 +67,7 @@ std::optional<Sample> RunOnce(xcb_connection_t* connection, const std::string& p
     }
     bool painted = false;
     while (shown != XCB_WINDOW_NONE && !painted && Clock::now() < deadline) {
-        painted = PixelIsWhite(connection, shown, 300, 40);
+        painted = pixelIsWhite(connection, shown, 300, 40);
         if (!painted) {
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
@@ -89,7 +89,7 @@ std::optional<Sample> RunOnce(xcb_connection_t* connection, const std::string& p
     return Sample{milliseconds, usage.ru_maxrss};
 }
 
-template <typename T> T Median(std::vector<T> values)
+template <typename T> T median(std::vector<T> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -120,7 +120,7 @@ int main(int argc, char* argv[])
         for (size_t p = 0; p < programs.size(); ++p) {
             // Alternate the order so neither program always runs on a warmer machine.
             const size_t which = run % 2 == 0 ? p : programs.size() - 1 - p;
-            if (const auto sample = RunOnce(connection, programs[which])) {
+            if (const auto sample = runOnce(connection, programs[which])) {
                 samples[which].push_back(*sample);
             } else {
                 std::fprintf(stderr, "%s: no painted window\n", programs[which].c_str());
@@ -138,8 +138,8 @@ int main(int argc, char* argv[])
             ms.push_back(s.milliseconds);
             kb.push_back(s.peakKilobytes);
         }
-        times.push_back(Median(ms));
-        peaks.push_back(Median(kb));
+        times.push_back(median(ms));
+        peaks.push_back(median(kb));
         std::printf("%-40s median %.1f ms to a painted window, median peak %ld KiB (%d runs)\n",
                     programs[p].c_str(), times.back(), peaks.back(), runs);
     }

@@ -39,14 +39,14 @@ private:
 };
 
 // The low 32 bits of a nanosecond clock: they change between any two calls.
-uint32_t ClockSeed()
+uint32_t clockSeed()
 {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }
 
 // A uniform integer from 0 to bound - 1, without the bias of taking a remainder.
-int32_t Below(SplitMix64& random, int32_t bound)
+int32_t below(SplitMix64& random, int32_t bound)
 {
     return std::uniform_int_distribution<int32_t>(0, bound - 1)(random);
 }
@@ -59,17 +59,17 @@ void NewGame()
     GameState.Secret = 0;
     GameState.Attempts = 0;
 
-    SplitMix64 random(ClockSeed());
+    SplitMix64 random(clockSeed());
 
-    const int32_t first = Below(random, 9) + 1;
+    const int32_t first = below(random, 9) + 1;
     GameState.Secret = first;
     std::bitset<10> UsedDigits;
     UsedDigits.set(static_cast<size_t>(first));
 
     for (int32_t place = 1; place < GameState.DigitCount; ++place) {
-        int32_t digit = Below(random, 10);
+        int32_t digit = below(random, 10);
         while (UsedDigits.test(static_cast<size_t>(digit))) {
-            digit = Below(random, 10);
+            digit = below(random, 10);
         }
         GameState.Secret = GameState.Secret * 10 + digit;
         UsedDigits.set(static_cast<size_t>(digit));

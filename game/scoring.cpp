@@ -8,7 +8,7 @@ namespace {
 
 // The places both counters compare: DigitCount of them, but never past the end of a text, so a
 // number shorter than DigitCount simply has fewer places to score.
-size_t ComparedPlaces(const std::string& text)
+size_t comparedPlaces(const std::string& text)
 {
     return std::min(text.size(), static_cast<size_t>(std::max(GameState.DigitCount, 0)));
 }
@@ -19,7 +19,7 @@ int32_t CountBulls(int32_t secret, int32_t guess)
 {
     const std::string secretText = std::to_string(secret);
     const std::string guessText = std::to_string(guess);
-    const size_t places = std::min(ComparedPlaces(secretText), ComparedPlaces(guessText));
+    const size_t places = std::min(comparedPlaces(secretText), comparedPlaces(guessText));
 
     int32_t bulls = 0;
     for (size_t i = 0; i < places; ++i) {
@@ -34,7 +34,7 @@ int32_t CountMatches(int32_t secret, int32_t guess)
 {
     const std::string guessText = std::to_string(guess);
     const std::string secretText = std::to_string(secret);
-    const size_t places = ComparedPlaces(guessText);
+    const size_t places = comparedPlaces(guessText);
 
     int32_t matches = 0;
     for (size_t i = 0; i < places; ++i) {

@@ -1,55 +1,40 @@
+#include <array>
+#include <string_view>
+
 #include "game/game.h"
 
 namespace game {
 
 namespace {
 
-std::string BullsPiece(int32_t bulls)
-{
-    switch (bulls) {
-    case 1:
-        return "1 бык, ";
-    case 2:
-        return "2 быка, ";
-    case 3:
-        return "3 быка, ";
-    case 4:
-        return "4 быка, ";
-    default:
-        return {};
-    }
-}
+// The words for 1 to 4 bulls and cows; each bulls piece ends in the ", " before the cows.
+constexpr std::array<std::string_view, 5> kBullsPieces = {"", "1 бык, ", "2 быка, ", "3 быка, ",
+                                                          "4 быка, "};
+constexpr std::array<std::string_view, 5> kCowsPieces = {"", "1 корова", "2 коровы", "3 коровы",
+                                                         "4 коровы"};
 
-std::string CowsPiece(int32_t cows)
+// The piece for a count, empty for one outside the table.
+std::string_view pieceFor(const std::array<std::string_view, 5>& pieces, int32_t count)
 {
-    switch (cows) {
-    case 1:
-        return "1 корова";
-    case 2:
-        return "2 коровы";
-    case 3:
-        return "3 коровы";
-    case 4:
-        return "4 коровы";
-    default:
-        return {};
-    }
+    return count >= 0 && count < static_cast<int32_t>(pieces.size())
+               ? pieces[static_cast<size_t>(count)]
+               : std::string_view();
 }
 
 } // namespace
 
 std::string VerdictText(int32_t bulls, int32_t cows)
 {
-    std::string bullsPiece = BullsPiece(bulls);
+    std::string bullsPiece(pieceFor(kBullsPieces, bulls));
     if (cows == 0 && bullsPiece.size() >= 2) {
         // Nothing follows the bulls: drop their ", " (two ASCII bytes, two characters).
         bullsPiece.resize(bullsPiece.size() - 2);
     }
-    const std::string cowsPiece = CowsPiece(cows);
+    const std::string_view cowsPiece = pieceFor(kCowsPieces, cows);
     if (bulls == 0 && cows == 0) {
         bullsPiece = "ничего подобного!";
     }
-    return bullsPiece + cowsPiece;
+    return bullsPiece.append(cowsPiece);
 }
 
 } // namespace game

@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "window/deferred_icon.h"
-#include "window/session_end.h"
+#include "desktop/deferred_icon.h"
+#include "desktop/session_end.h"
 #include "window/tform1.h"
 
 int main(int argc, char* argv[])
@@ -14,10 +14,10 @@ int main(int argc, char* argv[])
         qputenv("QT_RELY_ON_NET_WORKAREA_ATOM", "1");
     }
     QApplication application(qtArgc, argv);
-    QuitOnTerminationSignals();
+    quitOnTerminationSignals();
 
     TForm1 Form1;
     Form1.show();
-    SetApplicationIconAfterFirstPaint(&Form1, QStringLiteral(":/icon.png"));
+    setApplicationIconAfterFirstPaint(&Form1, QStringLiteral(":/32x32.png"));
     return QApplication::exec();
 }

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-QString ApplicationTitle(const QString& executablePath)
+QString applicationTitle(const QString& executablePath)
 {
     QString name = QFileInfo(executablePath).fileName();
     const qsizetype fullStop = name.indexOf(QLatin1Char('.'));

@@ -5,4 +5,4 @@
 // The program's title, made from its executable's file name: the directory dropped, everything
 // from the first full stop on cut off, and every character after the first in lower case
 // ("/opt/MyGame.Test.bin" gives "Mygame"). Message boxes bear it.
-QString ApplicationTitle(const QString& executablePath);
+QString applicationTitle(const QString& executablePath);

@@ -25,13 +25,13 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name) {
-            return WithLineBreaks(static_cast<const HistoryLabel*>(widget())->caption());
+            return withLineBreaks(static_cast<const HistoryLabel*>(widget())->caption());
         }
         return QAccessibleWidget::text(kind);
     }
 };
 
-QAccessibleInterface* HistoryLabelInterface(const QString& className, QObject* object)
+QAccessibleInterface* historyLabelInterface(const QString& className, QObject* object)
 {
     if (className == QLatin1String("HistoryLabel") && object != nullptr && object->isWidgetType()) {
         // Qt's accessibility cache takes ownership of the interface.
@@ -46,11 +46,11 @@ HistoryLabel::HistoryLabel(QWidget* parent)
     : QWidget(parent)
 {
     static const bool accessibleAsLabel =
-        (QAccessible::installFactory(HistoryLabelInterface), true);
+        (QAccessible::installFactory(historyLabelInterface), true);
     Q_UNUSED(accessibleAsLabel);
     // Growing uncovers new lines only; what is already painted stays as it is.
     setAttribute(Qt::WA_StaticContents);
-    MeasureFrom(0);
+    measureFrom(0);
 }
 
 QStringView HistoryLabel::line(int index) const
@@ -65,12 +65,12 @@ void HistoryLabel::setCaption(const QString& caption)
 {
     if (caption.startsWith(caption_)) {
         caption_ = caption;
-        MeasureFrom(lineCount() - 1);
+        measureFrom(lineCount() - 1);
     } else {
         caption_ = caption;
         lineStarts_.assign(1, 0);
         widestLine_ = 0;
-        MeasureFrom(0);
+        measureFrom(0);
         update();
     }
     if (QAccessible::isActive()) {
@@ -79,7 +79,7 @@ void HistoryLabel::setCaption(const QString& caption)
     }
 }
 
-void HistoryLabel::MeasureFrom(int firstLine)
+void HistoryLabel::measureFrom(int firstLine)
 {
     const QFontMetricsF metrics(font());
     lineStep_ = static_cast<int>(std::ceil(metrics.lineSpacing()));
@@ -87,8 +87,8 @@ void HistoryLabel::MeasureFrom(int firstLine)
     ascent_ = static_cast<int>(std::lround(metrics.ascent()));
 
     lineStarts_.resize(static_cast<size_t>(firstLine) + 1);
-    for (qsizetype at = caption_.indexOf(QChar(13), lineStarts_.back()); at >= 0;
-         at = caption_.indexOf(QChar(13), at + 1)) {
+    for (qsizetype at = caption_.indexOf(kCarriageReturn, lineStarts_.back()); at >= 0;
+         at = caption_.indexOf(kCarriageReturn, at + 1)) {
         lineStarts_.push_back(at + 1);
     }
     for (int i = firstLine; i < lineCount(); ++i) {
@@ -111,7 +111,7 @@ void HistoryLabel::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         widestLine_ = 0;
-        MeasureFrom(0);
+        measureFrom(0);
     }
 }
 

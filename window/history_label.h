@@ -30,7 +30,7 @@ protected:
 
 private:
     // Measures the lines from the given one to the end and resizes the label to fit them.
-    void MeasureFrom(int firstLine);
+    void measureFrom(int firstLine);
 
     QString caption_;
     std::vector<qsizetype> lineStarts_{0}; // where each line starts in the caption

@@ -2,8 +2,13 @@
 
 #include <QString>
 
-// The text as the player sees it: a carriage return ends a line.
-inline QString WithLineBreaks(QString text)
+// The carriage return, character 13, with which the game's texts start a new line: the history
+// before each of its entries and the win message between its two lines. It is also the
+// character Enter types.
+inline constexpr QChar kCarriageReturn{13};
+
+// The text as the player sees it, each carriage return a line break.
+inline QString withLineBreaks(QString text)
 {
-    return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text.replace(kCarriageReturn, QLatin1Char('\n'));
 }

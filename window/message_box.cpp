@@ -16,7 +16,7 @@
 namespace {
 
 // Screen readers announce an alert as soon as it appears, as they do for system message boxes.
-QAccessibleInterface* AlertInterface(const QString& className, QObject* object)
+QAccessibleInterface* alertInterface(const QString& className, QObject* object)
 {
     if (className == QLatin1String("MessageBox") && object != nullptr && object->isWidgetType()) {
         // Qt's accessibility cache takes ownership of the interface.
@@ -30,15 +30,15 @@ QAccessibleInterface* AlertInterface(const QString& className, QObject* object)
 MessageBox::MessageBox(const QString& text, QWidget* parent)
     : QDialog(parent)
 {
-    static const bool alertRoleInstalled = (QAccessible::installFactory(AlertInterface), true);
+    static const bool alertRoleInstalled = (QAccessible::installFactory(alertInterface), true);
     Q_UNUSED(alertRoleInstalled);
-    setWindowTitle(ApplicationTitle(QCoreApplication::applicationFilePath()));
+    setWindowTitle(applicationTitle(QCoreApplication::applicationFilePath()));
     // A title and a close button, nothing to minimize or maximize.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
-    auto* const label = new QLabel(WithLineBreaks(text), this);
+    auto* const label = new QLabel(withLineBreaks(text), this);
     label->setObjectName(QStringLiteral("messageText"));
     label->setTextFormat(Qt::PlainText);
     const int wrapWidth = QGuiApplication::primaryScreen()->geometry().width() / 2;
@@ -64,16 +64,16 @@ MessageBox::MessageBox(const QString& text, QWidget* parent)
     column->addLayout(buttonRow);
 
     ok->setFocus();
-    CentreOnPrimaryScreen();
+    centreOnPrimaryScreen();
 }
 
-void MessageBox::Show(QWidget* parent, const QString& text)
+void MessageBox::showMessage(QWidget* parent, const QString& text)
 {
     MessageBox box(text, parent);
     box.exec();
 }
 
-void MessageBox::CentreOnPrimaryScreen()
+void MessageBox::centreOnPrimaryScreen()
 {
     adjustSize();
     // The box's own frame is not known before it is shown; the parent's is the best estimate.

@@ -12,8 +12,8 @@ public:
     MessageBox(const QString& text, QWidget* parent);
 
     // Shows the text and returns once the player has dismissed it.
-    static void Show(QWidget* parent, const QString& text);
+    static void showMessage(QWidget* parent, const QString& text);
 
 private:
-    void CentreOnPrimaryScreen();
+    void centreOnPrimaryScreen();
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <QPushButton>
 
 // A push button that carries a Tag and, while it has the focus, clicks on Enter pressed without

@@ -4,12 +4,14 @@
 #include <QPalette>
 #include <QShowEvent>
 
+#include "desktop/work_area_fitter.h"
 #include "game/game.h"
+#include "window/fonts.h"
 #include "window/guess_edit.h"
 #include "window/history_label.h"
+#include "window/line_breaks.h"
 #include "window/message_box.h"
 #include "window/push_button.h"
-#include "window/work_area_fitter.h"
 
 namespace {
 
@@ -17,16 +19,7 @@ namespace {
 // window's lower edge.
 constexpr int kSmallestHistoryPointSize = 1;
 
-QFont Arial(int pointSize, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(pointSize);
-    font.setBold(bold);
-    return font;
-}
-
-void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
@@ -40,29 +33,33 @@ TForm1::TForm1(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Быки и коровы"));
     setAutoFillBackground(true);
-    SetColour(this, QPalette::Window, Qt::black);
+    setColour(this, QPalette::Window, Qt::black);
 
     Label1 = new HistoryLabel(this);
-    Label1->setFont(Arial(20));
-    SetColour(Label1, QPalette::WindowText, QColor(0, 255, 0));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(arialFont(20));
+    setColour(Label1, QPalette::WindowText, QColor(0, 255, 0));
     Label1->move(424, 0);
 
     Label2 = new QLabel(QStringLiteral("Введите Ваше число:"), this);
-    Label2->setFont(Arial(20));
-    SetColour(Label2, QPalette::WindowText, Qt::white);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setFont(arialFont(20));
+    setColour(Label2, QPalette::WindowText, Qt::white);
     Label2->move(0, 24);
     Label2->adjustSize();
 
     Edit1 = new GuessEdit(this);
-    Edit1->setFont(Arial(42, true));
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setFont(arialFont(42, true));
     Edit1->setFrame(false);
-    SetColour(Edit1, QPalette::Base, Qt::white);
-    SetColour(Edit1, QPalette::Text, QColor(255, 0, 0));
+    setColour(Edit1, QPalette::Base, Qt::white);
+    setColour(Edit1, QPalette::Text, QColor(255, 0, 0));
     Edit1->setGeometry(274, 8, 129, Edit1->sizeHint().height());
     Label2->setBuddy(Edit1);
 
     Button1 = new PushButton(this);
-    Button1->setFont(Arial(25));
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setFont(arialFont(25));
     Button1->setText(QStringLiteral("Сдаюсь!"));
     Button1->setGeometry(0, 432, 193, 57);
 
@@ -98,44 +95,45 @@ void TForm1::FormShow()
 
 void TForm1::Edit1KeyPress(QChar key)
 {
-    if (key != QChar(13)) {
+    if (key != kCarriageReturn) {
         return;
     }
     ++game::GameState.Attempts;
 
     const game::GuessCheck check = game::CheckGuess(Edit1->text().toStdString());
-    if (!check.accepted) {
-        MessageBox::Show(this, QString::fromStdString(check.message));
-        Edit1->clear();
-        Edit1->setFocus();
-        return;
+    if (check.accepted) {
+        enterGuess(check.value);
+    } else {
+        MessageBox::showMessage(this, QString::fromStdString(check.message));
     }
+    emptyGuessBox();
+    Edit1->setFocus();
+}
 
-    const int32_t guess = check.value;
+void TForm1::enterGuess(int32_t guess)
+{
     const int32_t bulls = game::CountBulls(game::GameState.Secret, guess);
     const int32_t matches = game::CountMatches(game::GameState.Secret, guess);
     const QString verdict = QString::fromStdString(game::VerdictText(bulls, matches - bulls));
 
-    Label1->setCaption(Label1->caption() + QChar(13) + Edit1->text() + QStringLiteral(" - ") +
-                       verdict);
-    ShrinkHistoryToFit();
+    appendToHistory(Edit1->text() + QStringLiteral(" - ") + verdict);
+    shrinkHistoryToFit();
 
     if (bulls == 4) {
-        MessageBox::Show(this, QStringLiteral("Вы отгадали число!") + QChar(13) +
-                                   QStringLiteral("Количество попыток: ") +
-                                   QString::number(game::GameState.Attempts));
+        MessageBox::showMessage(this, QStringLiteral("Вы отгадали число!") + kCarriageReturn +
+                                          QStringLiteral("Количество попыток: ") +
+                                          QString::number(game::GameState.Attempts));
         Label1->setCaption({});
-        Edit1->clear();
         game::NewGame();
-        Edit1->setFocus();
-        return;
     }
-
-    Edit1->clear();
-    Edit1->setFocus();
 }
 
-void TForm1::ShrinkHistoryToFit()
+void TForm1::appendToHistory(const QString& entry)
+{
+    Label1->setCaption(Label1->caption() + kCarriageReturn + entry);
+}
+
+void TForm1::shrinkHistoryToFit()
 {
     while (height() < Label1->y() + Label1->height() &&
            Label1->font().pointSize() > kSmallestHistoryPointSize) {
@@ -145,22 +143,26 @@ void TForm1::ShrinkHistoryToFit()
     }
 }
 
+void TForm1::emptyGuessBox()
+{
+    Edit1->clear();
+}
+
 void TForm1::Button1Click()
 {
     if (Button1->Tag == 1) {
         Button1->setText(QStringLiteral("Сдаюсь!"));
         Button1->Tag = 0;
         Label1->setCaption({});
-        Edit1->clear();
+        emptyGuessBox();
         Edit1->setEnabled(true);
         game::NewGame();
         Edit1->setFocus();
     } else if (Button1->Tag == 0) {
-        Label1->setCaption(Label1->caption() + QChar(13) + QStringLiteral("Ответ - число ") +
-                           QString::number(game::GameState.Secret));
+        appendToHistory(QStringLiteral("Ответ - число ") + QString::number(game::GameState.Secret));
         Button1->setText(QStringLiteral("Продолжить"));
         Button1->Tag = 1;
-        Edit1->clear();
+        emptyGuessBox();
         Edit1->setEnabled(false);
         Button1->setFocus();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <QWidget>
 
 class GuessEdit;
@@ -29,7 +31,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void ShrinkHistoryToFit();
+    // Scores an accepted guess into the history; four bulls win and start the next game.
+    void enterGuess(int32_t guess);
+    void appendToHistory(const QString& entry);
+    void shrinkHistoryToFit();
+    void emptyGuessBox();
 
     bool shownOnce_ = false;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game.h"
+#include "secrets.h"
 
 namespace {
 
@@ -116,10 +117,8 @@ TEST(CheckGuessAccepts, EveryValidGuessAndNothingElseAmongFourDigitTexts)
     for (int n = 0; n <= 9999; ++n) {
         std::string text = std::to_string(n);
         text.insert(0, 4 - text.size(), '0');
-        const bool distinct = text[0] != text[1] && text[0] != text[2] && text[0] != text[3] &&
-                              text[1] != text[2] && text[1] != text[3] && text[2] != text[3];
         const game::GuessCheck check = game::CheckGuess(text);
-        ASSERT_EQ(check.accepted, distinct && text[0] != '0') << text;
+        ASSERT_EQ(check.accepted, isPossibleSecret(n)) << text;
         if (check.accepted) {
             ASSERT_EQ(check.value, n);
             ++accepted;

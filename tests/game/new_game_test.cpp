@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game.h"
+#include "secrets.h"
 
 namespace {
 
@@ -13,21 +14,11 @@ constexpr int kSecrets = 9 * 9 * 8 * 7;
 
 // Upper critical value of the chi-square distribution at a false-alarm rate of one in a million
 // (Wilson-Hilferty; z is the normal quantile for 1e-6).
-double ChiSquareCritical(int degreesOfFreedom)
+double chiSquareCritical(int degreesOfFreedom)
 {
     constexpr double z = 4.7534;
     const double k = degreesOfFreedom;
     return k * std::pow(1.0 - 2.0 / (9.0 * k) + z * std::sqrt(2.0 / (9.0 * k)), 3.0);
-}
-
-bool IsValidSecret(int32_t secret)
-{
-    if (secret < 1023 || secret > 9876) {
-        return false;
-    }
-    const std::array d{secret / 1000, secret / 100 % 10, secret / 10 % 10, secret % 10};
-    return d[0] != 0 && d[0] != d[1] && d[0] != d[2] && d[0] != d[3] && d[1] != d[2] &&
-           d[1] != d[3] && d[2] != d[3];
 }
 
 // Plays many games back to back, as fast as the machine allows, so that successive seeds are
@@ -60,7 +51,7 @@ TEST_F(NewGameDraws, OnlyValidSecretsWithZeroInEveryLaterPlace)
 {
     std::array<bool, 4> zeroAt{};
     for (const int32_t secret : secrets_) {
-        ASSERT_TRUE(IsValidSecret(secret)) << secret;
+        ASSERT_TRUE(isPossibleSecret(secret)) << secret;
         zeroAt[1] = zeroAt[1] || secret / 100 % 10 == 0;
         zeroAt[2] = zeroAt[2] || secret / 10 % 10 == 0;
         zeroAt[3] = zeroAt[3] || secret % 10 == 0;
@@ -79,14 +70,14 @@ TEST_F(NewGameDraws, EverySecretOccursAndAllAreEquallyLikely)
     const double expected = static_cast<double>(kGames) / kSecrets;
     for (int32_t n = 0; n < 10000; ++n) {
         const int count = counts.at(static_cast<size_t>(n));
-        if (IsValidSecret(n)) {
+        if (isPossibleSecret(n)) {
             EXPECT_GT(count, 0) << n << " never drawn";
             distinct += count > 0 ? 1 : 0;
             chiSquare += (count - expected) * (count - expected) / expected;
         }
     }
     EXPECT_EQ(distinct, kSecrets);
-    EXPECT_LT(chiSquare, ChiSquareCritical(kSecrets - 1));
+    EXPECT_LT(chiSquare, chiSquareCritical(kSecrets - 1));
 }
 
 // Games started one right after the other must be independent: the first digit of a game says
@@ -106,7 +97,7 @@ TEST_F(NewGameDraws, SuccessiveGamesAreUncorrelated)
     for (const int count : pairs) {
         chiSquare += (count - expected) * (count - expected) / expected;
     }
-    EXPECT_LT(chiSquare, ChiSquareCritical(80));
+    EXPECT_LT(chiSquare, chiSquareCritical(80));
     // About 66 repeats are expected; the bound is more than ten standard deviations above that.
     EXPECT_LT(repeats, 160);
 }

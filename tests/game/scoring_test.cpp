@@ -1,4 +1,5 @@
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game.h"
+#include "secrets.h"
 
 namespace {
 
@@ -86,10 +88,7 @@ TEST_F(Scoring, AllGuessesAgainstSampleSecretsMatchDigitArithmetic)
     for (const int32_t secret : {1023, 5079, 9876, 4150}) {
         const auto s = digitsOf(secret);
         std::map<std::pair<int32_t, int32_t>, int> seen;
-        for (int32_t guess = 1000; guess <= 9999; ++guess) {
-            if (!game::CheckGuess(std::to_string(guess)).accepted) {
-                continue;
-            }
+        for (const int32_t guess : allPossibleSecrets()) {
             const auto g = digitsOf(guess);
             int32_t bulls = 0;
             int32_t shared = 0;
@@ -128,8 +127,21 @@ TEST_F(Scoring, ShortNumbersScoreOnlyThePlacesTheyHave)
     EXPECT_EQ(game::CountBulls(0, 1234), 0);
     EXPECT_EQ(game::CountMatches(0, 1234), 0);
     EXPECT_EQ(game::CountMatches(1234, 0), 0);
-    EXPECT_EQ(game::CountBulls(-123, 1234), 0);
-    EXPECT_EQ(game::CountMatches(-123, 1234), 3);
+}
+
+// No game scores a negative or overlong number, so no count is promised for one; the counters
+// still read only what is there (the sanitizer build checks) and stay within DigitCount.
+TEST_F(Scoring, NumbersNoGameScoresStayWithinBounds)
+{
+    for (const int32_t odd : {-1, -123, -9876, INT32_MIN, INT32_MAX, 1234567}) {
+        for (const auto& [secret, guess] : {std::pair{odd, 1234}, std::pair{1234, odd}}) {
+            for (const int32_t count :
+                 {game::CountBulls(secret, guess), game::CountMatches(secret, guess)}) {
+                EXPECT_GE(count, 0) << secret << " / " << guess;
+                EXPECT_LE(count, game::GameState.DigitCount) << secret << " / " << guess;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -10,14 +10,14 @@ class GiveUpTest : public QObject {
 private slots:
     void init()
     {
-        form_ = ShowForm();
+        form_ = showForm();
         game::GameState.Secret = 5079;
     }
     void cleanup() { form_.reset(); }
 
     void givingUpShowsTheAnswerAndLocksTheBox()
     {
-        Type(*form_, QStringLiteral("12"));
+        typeText(*form_, QStringLiteral("12"));
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
         QCOMPARE(form_->Label1->caption(), QStringLiteral("\rОтвет - число 5079"));
         QCOMPARE(form_->Button1->text(), QStringLiteral("Продолжить"));
@@ -27,24 +27,22 @@ private slots:
         QCOMPARE(form_->focusWidget(), form_->Button1);
 
         // Typed characters reach nothing; Tab cannot reach the locked box.
-        Type(*form_, QStringLiteral("34"));
-        Press(*form_, Qt::Key_Tab);
+        typeText(*form_, QStringLiteral("34"));
+        press(*form_, Qt::Key_Tab);
         QCOMPARE(form_->Edit1->text(), QString());
         QCOMPARE(form_->focusWidget(), form_->Button1);
     }
 
     void enterAfterGivingUpContinuesWithANewGame()
     {
-        Enter(*form_, QStringLiteral("1234"));
-        Enter(*form_, QStringLiteral("1"));
+        game::GameState.Secret = kUndrawableSecret;
+        enter(*form_, QStringLiteral("5678"));
+        enter(*form_, QStringLiteral("1"));
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        QCOMPARE(HistoryLines(*form_),
-                 QStringList({"", "1234 - ничего подобного!", "Ответ - число 5079"}));
+        QCOMPARE(historyLines(*form_),
+                 QStringList({"", "5678 - ничего подобного!", "Ответ - число 12430"}));
 
-        BoxDismisser dismisser(*form_);
-        Press(*form_, Qt::Key_Return);
-        QTest::qWait(30);
-        QCOMPARE(dismisser.seen.size(), 0);
+        QCOMPARE(pressWatchingBoxes(*form_, Qt::Key_Return).size(), 0);
         QCOMPARE(form_->Button1->text(), QStringLiteral("Сдаюсь!"));
         QCOMPARE(form_->Button1->Tag, 0);
         QCOMPARE(form_->Label1->caption(), QString());
@@ -52,16 +50,17 @@ private slots:
         QCOMPARE(form_->Edit1->text(), QString());
         QCOMPARE(form_->focusWidget(), form_->Edit1);
         QCOMPARE(game::GameState.Attempts, 0);
-        QVERIFY(IsValidSecret(game::GameState.Secret));
+        QVERIFY2(isPossibleSecret(game::GameState.Secret),
+                 qPrintable(QString::number(game::GameState.Secret)));
     }
 
     void tabThenEnterGivesUp()
     {
-        Press(*form_, Qt::Key_Tab);
+        press(*form_, Qt::Key_Tab);
         QCOMPARE(form_->focusWidget(), form_->Button1);
-        Press(*form_, Qt::Key_Return);
+        press(*form_, Qt::Key_Return);
         QCOMPARE(form_->Button1->Tag, 1);
-        QCOMPARE(HistoryLines(*form_), QStringList({"", "Ответ - число 5079"}));
+        QCOMPARE(historyLines(*form_), QStringList({"", "Ответ - число 5079"}));
         QCOMPARE(game::GameState.Attempts, 0);
     }
 
@@ -81,9 +80,9 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        Press(*form_, Qt::Key_Tab);
+        press(*form_, Qt::Key_Tab);
         QCOMPARE(form_->focusWidget(), form_->Button1);
-        Press(*form_, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        press(*form_, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(form_->focusWidget(), form_->Edit1);
         QCOMPARE(form_->Button1->Tag, 0);
     }
@@ -106,8 +105,8 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(bool, clicks);
-        Press(*form_, Qt::Key_Tab);
-        Press(*form_, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        press(*form_, Qt::Key_Tab);
+        press(*form_, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(form_->Button1->Tag, clicks ? 1 : 0);
         QCOMPARE(game::GameState.Attempts, 0);
         QVERIFY(form_->isVisible());
@@ -115,14 +114,16 @@ private slots:
 
     void continueStartsOverWhateverWasPlayed()
     {
-        Enter(*form_, QStringLiteral("1234"));
-        Enter(*form_, QStringLiteral("9876"));
+        game::GameState.Secret = kUndrawableSecret;
+        enter(*form_, QStringLiteral("1234"));
+        enter(*form_, QStringLiteral("9876"));
         QCOMPARE(game::GameState.Attempts, 2);
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
         QCOMPARE(game::GameState.Attempts, 0);
         QCOMPARE(form_->Label1->caption(), QString());
-        Enter(*form_, QStringLiteral("1"));
+        QVERIFY(isPossibleSecret(game::GameState.Secret));
+        enter(*form_, QStringLiteral("1"));
         QCOMPARE(game::GameState.Attempts, 1);
     }
 

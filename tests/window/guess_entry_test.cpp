@@ -18,7 +18,7 @@ class GuessEntryTest : public QObject {
 private slots:
     void init()
     {
-        form_ = ShowForm();
+        form_ = showForm();
         game::GameState.Secret = 1243;
     }
     void cleanup() { form_.reset(); }
@@ -50,7 +50,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, message);
-        const QList<SeenBox> boxes = Enter(*form_, typed);
+        const QList<SeenBox> boxes = enter(*form_, typed);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, message);
         QCOMPARE(boxes[0].title, kApplicationTitle);
@@ -62,7 +62,7 @@ private slots:
 
     void boxStandsCentredOnTheScreen()
     {
-        const QList<SeenBox> boxes = Enter(*form_, QStringLiteral("12"));
+        const QList<SeenBox> boxes = enter(*form_, QStringLiteral("12"));
         QCOMPARE(boxes.size(), 1);
         const QPoint offset =
             boxes[0].frame.center() - QGuiApplication::primaryScreen()->geometry().center();
@@ -74,18 +74,17 @@ private slots:
 
     void escapeDismissesTheBoxToo()
     {
-        Type(*form_, QStringLiteral("7"));
-        BoxDismisser dismisser(*form_, Qt::Key_Escape);
-        Press(*form_, Qt::Key_Return);
-        QTest::qWait(30);
-        QCOMPARE(dismisser.seen.size(), 1);
+        typeText(*form_, QStringLiteral("7"));
+        const QList<SeenBox> boxes =
+            pressWatchingBoxes(*form_, Qt::Key_Return, Qt::NoModifier, Qt::Key_Escape);
+        QCOMPARE(boxes.size(), 1);
         QCOMPARE(game::GameState.Attempts, 1);
         QCOMPARE(form_->Edit1->text(), QString());
     }
 
     void guessAddsItsLineToTheHistory()
     {
-        QCOMPARE(Enter(*form_, QStringLiteral("1234")).size(), 0);
+        QCOMPARE(enter(*form_, QStringLiteral("1234")).size(), 0);
         QCOMPARE(form_->Label1->caption(), QStringLiteral("\r1234 - 2 быка, 2 коровы"));
         // Shown as two lines, the first empty.
         QCOMPARE(form_->Label1->lineCount(), 2);
@@ -99,32 +98,44 @@ private slots:
 
     void sameGuessTwiceAddsTwoLines()
     {
-        Enter(*form_, QStringLiteral("5678"));
-        Enter(*form_, QStringLiteral("5678"));
-        QCOMPARE(HistoryLines(*form_),
+        enter(*form_, QStringLiteral("5678"));
+        enter(*form_, QStringLiteral("5678"));
+        QCOMPARE(historyLines(*form_),
                  QStringList({"", "5678 - ничего подобного!", "5678 - ничего подобного!"}));
         QCOMPARE(game::GameState.Attempts, 2);
     }
 
     void keypadEnterSubmitsAndOtherKeysOnlyType()
     {
-        Type(*form_, QStringLiteral("12x4"));
+        typeText(*form_, QStringLiteral("12x4"));
         QCOMPARE(form_->Edit1->text(), QStringLiteral("12x4"));
         QCOMPARE(game::GameState.Attempts, 0);
         form_->Edit1->clear();
-        Type(*form_, QStringLiteral("3412"));
-        Press(*form_, Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(HistoryLines(*form_), QStringList({"", "3412 - 4 коровы"}));
+        typeText(*form_, QStringLiteral("3412"));
+        press(*form_, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(historyLines(*form_), QStringList({"", "3412 - 4 коровы"}));
     }
 
-    void winAfterRefusalsReportsEveryAttempt()
+    void winReportsEveryAttemptAndDrawsANewSecret_data()
     {
-        Enter(*form_, QStringLiteral("12"));
-        Enter(*form_, QStringLiteral("abcd"));
-        Enter(*form_, QStringLiteral("1123"));
-        const QList<SeenBox> boxes = Enter(*form_, QStringLiteral("1243"));
+        QTest::addColumn<QStringList>("refused");
+        QTest::addColumn<int>("attempts");
+        QTest::newRow("at the first try") << QStringList() << 1;
+        QTest::newRow("after three refusals") << QStringList({"12", "abcd", "1123"}) << 4;
+    }
+
+    void winReportsEveryAttemptAndDrawsANewSecret()
+    {
+        QFETCH(QStringList, refused);
+        QFETCH(int, attempts);
+        game::GameState.Secret = kUndrawableSecret;
+        for (const QString& typed : refused) {
+            QCOMPARE(enter(*form_, typed).size(), 1);
+        }
+        const QList<SeenBox> boxes = enter(*form_, QStringLiteral("1243"));
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].text, QStringLiteral("Вы отгадали число!\nКоличество попыток: 4"));
+        QCOMPARE(boxes[0].text,
+                 QStringLiteral("Вы отгадали число!\nКоличество попыток: %1").arg(attempts));
         QCOMPARE(boxes[0].title, kApplicationTitle);
         // The winning line stands in the history while the box is up.
         QCOMPARE(boxes[0].history, QStringLiteral("\r1243 - 4 быка"));
@@ -133,24 +144,18 @@ private slots:
         QCOMPARE(form_->Edit1->text(), QString());
         QCOMPARE(form_->focusWidget(), form_->Edit1);
         QCOMPARE(game::GameState.Attempts, 0);
-        QVERIFY(IsValidSecret(game::GameState.Secret));
+        QVERIFY2(isPossibleSecret(game::GameState.Secret),
+                 qPrintable(QString::number(game::GameState.Secret)));
     }
 
-    void winAtTheFirstTry()
+    void aMissLeavesTheNextGameAsDrawn()
     {
-        const QList<SeenBox> boxes = Enter(*form_, QStringLiteral("1243"));
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].text, QStringLiteral("Вы отгадали число!\nКоличество попыток: 1"));
-    }
-
-    void nextGameStartsFresh()
-    {
-        Enter(*form_, QStringLiteral("1243"));
+        enter(*form_, QStringLiteral("1243"));
         const int32_t secret = game::GameState.Secret;
-        Enter(*form_, QStringLiteral("5678"));
+        enter(*form_, QString::number(secret == 5678 ? 5679 : 5678));
         QCOMPARE(game::GameState.Attempts, 1);
         QCOMPARE(game::GameState.Secret, secret);
-        QCOMPARE(HistoryLines(*form_).size(), 2);
+        QCOMPARE(historyLines(*form_).size(), 2);
     }
 
 private:

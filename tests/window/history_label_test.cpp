@@ -1,41 +1,23 @@
 #include <QAccessible>
-#include <QLabel>
 #include <QTest>
 
+#include "window/fonts.h"
 #include "window/history_label.h"
 #include "window/line_breaks.h"
+#include "window_driver.h"
 
 namespace {
 
-QString Caption(int entries)
+// A history of that many guess lines, of two lengths.
+QString historyOf(int entries)
 {
     QString caption;
     for (int i = 0; i < entries; ++i) {
         caption +=
-            QChar(13) + QString::number(1023 + i * 7) +
+            kCarriageReturn + QString::number(1023 + i * 7) +
             (i % 3 == 0 ? QStringLiteral(" - 2 быка, 2 коровы") : QStringLiteral(" - 1 бык"));
     }
     return caption;
-}
-
-QFont Arial(int points)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(points);
-    return font;
-}
-
-// What a plain label makes of the same text: the sizes the history must keep.
-QSize PlainLabelSize(QWidget& parent, const QString& caption, const QFont& font)
-{
-    auto* const label = new QLabel(&parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    label->setText(WithLineBreaks(caption));
-    label->adjustSize();
-    const QSize size = label->size();
-    delete label;
-    return size;
 }
 
 } // namespace
@@ -58,11 +40,11 @@ private slots:
         QFETCH(int, entries);
         QWidget parent;
         HistoryLabel history(&parent);
-        const QString caption = Caption(entries);
+        const QString caption = historyOf(entries);
         for (int points = 20; points >= 1; --points) {
-            history.setFont(Arial(points));
+            history.setFont(arialFont(points));
             history.setCaption(caption);
-            QCOMPARE(history.size(), PlainLabelSize(parent, caption, Arial(points)));
+            QCOMPARE(history.size(), plainLabelSize(caption, arialFont(points)));
         }
     }
 
@@ -71,13 +53,13 @@ private slots:
         QWidget parent;
         HistoryLabel grown(&parent);
         HistoryLabel whole(&parent);
-        grown.setFont(Arial(13));
-        whole.setFont(Arial(13));
+        grown.setFont(arialFont(13));
+        whole.setFont(arialFont(13));
         QString caption;
         for (const QString& entry : {QStringLiteral("1234 - 1 бык"),
                                      QStringLiteral("5678 - 2 быка, 2 коровы, очень длинная"),
                                      QStringLiteral("9012 - ничего подобного!")}) {
-            caption += QChar(13) + entry;
+            caption += kCarriageReturn + entry;
             grown.setCaption(caption);
         }
         whole.setCaption(caption);
@@ -85,23 +67,23 @@ private slots:
         QCOMPARE(grown.lineCount(), 4);
         QCOMPARE(grown.line(2), QStringLiteral("5678 - 2 быка, 2 коровы, очень длинная"));
 
-        grown.setFont(Arial(7));
-        whole.setFont(Arial(7));
+        grown.setFont(arialFont(7));
+        whole.setFont(arialFont(7));
         QCOMPARE(grown.size(), whole.size());
-        QCOMPARE(grown.size(), PlainLabelSize(parent, caption, Arial(7)));
+        QCOMPARE(grown.size(), plainLabelSize(caption, arialFont(7)));
     }
 
     void emptyingStartsOver()
     {
         QWidget parent;
         HistoryLabel history(&parent);
-        history.setFont(Arial(20));
-        history.setCaption(Caption(40));
+        history.setFont(arialFont(20));
+        history.setCaption(historyOf(40));
         history.setCaption({});
         QCOMPARE(history.lineCount(), 1);
         QCOMPARE(history.width(), 0);
         history.setCaption(QStringLiteral("\r1234 - 1 бык"));
-        QCOMPARE(history.size(), PlainLabelSize(parent, history.caption(), Arial(20)));
+        QCOMPARE(history.size(), plainLabelSize(history.caption(), arialFont(20)));
     }
 
     void everyLineIsPainted()
@@ -114,8 +96,8 @@ private slots:
         parent.setPalette(palette);
         parent.setAutoFillBackground(true);
         HistoryLabel history(&parent);
-        history.setFont(Arial(20));
-        history.setCaption(Caption(5));
+        history.setFont(arialFont(20));
+        history.setCaption(historyOf(5));
         const QImage image = parent.grab().toImage();
         const qreal ratio = image.devicePixelRatio();
         const int step = history.height() / history.lineCount();

@@ -1,9 +1,11 @@
 #include <random>
+#include <set>
 
 #include <QApplication>
 #include <QTest>
 
 #include "game/game.h"
+#include "window/line_breaks.h"
 #include "window_driver.h"
 
 namespace {
@@ -26,7 +28,7 @@ class SoakTest : public QObject {
 private slots:
     void tensOfThousandsOfEntries()
     {
-        const auto form = ShowForm();
+        const auto form = showForm();
         std::mt19937 random(20261218);
         const auto chance = [&random](int percent) {
             return std::uniform_int_distribution<int>(0, 99)(random) < percent;
@@ -35,6 +37,7 @@ private slots:
         int wins = 0;
         int giveUps = 0;
         int previousPoints = form->Label1->font().pointSize();
+        std::set<int32_t> secretsAfterWins;
 
         for (int step = 0; step < kSteps; ++step) {
             const QString where = QStringLiteral("step %1").arg(step);
@@ -49,7 +52,7 @@ private slots:
 
             if (kind < 30) {
                 const QString& typed = kRefusals[static_cast<int>(random() % kRefusals.size())];
-                const QList<SeenBox> seen = Enter(*form, typed, Settle::No);
+                const QList<SeenBox> seen = enter(*form, typed, Settle::No);
                 boxes += static_cast<int>(seen.size());
                 QVERIFY2(seen.size() == 1, qPrintable(where));
                 QCOMPARE(form->Label1->caption(), history);
@@ -58,16 +61,18 @@ private slots:
                 int32_t guess = 0;
                 do {
                     guess = 1023 + static_cast<int32_t>(random() % (9876 - 1023 + 1));
-                } while (!IsValidSecret(guess) || guess == game::GameState.Secret);
+                } while (!isPossibleSecret(guess) || guess == game::GameState.Secret);
                 const QString text = QString::number(guess);
-                QCOMPARE(Enter(*form, text, Settle::No).size(), 0);
-                QCOMPARE(form->Label1->caption().size() > history.size(), true);
-                QVERIFY2(form->Label1->caption().startsWith(history + QChar(13) + text + " - "),
+                QCOMPARE(enter(*form, text, Settle::No).size(), 0);
+                QVERIFY2(form->Label1->caption().startsWith(history + kCarriageReturn + text +
+                                                            QStringLiteral(" - ")),
                          qPrintable(where));
+                QCOMPARE_GT(form->Label1->caption().size(),
+                            history.size() + text.size() + QStringLiteral(" - ").size());
                 QCOMPARE(game::GameState.Attempts, attempts + 1);
             } else if (kind < 92) {
                 const QList<SeenBox> seen =
-                    Enter(*form, QString::number(game::GameState.Secret), Settle::No);
+                    enter(*form, QString::number(game::GameState.Secret), Settle::No);
                 boxes += static_cast<int>(seen.size());
                 ++wins;
                 QVERIFY2(seen.size() == 1, qPrintable(where));
@@ -75,13 +80,14 @@ private slots:
                                            QString::number(attempts + 1));
                 QCOMPARE(form->Label1->caption(), QString());
                 QCOMPARE(game::GameState.Attempts, 0);
+                secretsAfterWins.insert(game::GameState.Secret);
             } else {
                 const int32_t secret = game::GameState.Secret;
                 if (chance(50)) {
                     QTest::mouseClick(form->Button1, Qt::LeftButton);
                 } else {
-                    Press(*form, Qt::Key_Tab);
-                    Press(*form, Qt::Key_Return);
+                    press(*form, Qt::Key_Tab);
+                    press(*form, Qt::Key_Return);
                 }
                 ++giveUps;
                 QCOMPARE(form->Button1->Tag, 1);
@@ -90,13 +96,13 @@ private slots:
                 QCOMPARE(form->focusWidget(), form->Button1);
                 QCOMPARE(form->Label1->caption(),
                          history + QStringLiteral("\rОтвет - число ") + QString::number(secret));
-                Press(*form, Qt::Key_Return);
+                press(*form, Qt::Key_Return);
                 QCOMPARE(form->Label1->caption(), QString());
                 QCOMPARE(game::GameState.Attempts, 0);
             }
 
             // What holds after every step.
-            QVERIFY2(IsValidSecret(game::GameState.Secret), qPrintable(where));
+            QVERIFY2(isPossibleSecret(game::GameState.Secret), qPrintable(where));
             QCOMPARE(form->Button1->Tag, 0);
             QCOMPARE(form->Button1->text(), QStringLiteral("Сдаюсь!"));
             QVERIFY(form->Edit1->isEnabled());
@@ -110,6 +116,8 @@ private slots:
                          qPrintable(where));
             }
         }
+        // Each win draws afresh: over a thousand games, few secrets come up twice.
+        QCOMPARE_GT(secretsAfterWins.size(), static_cast<size_t>(wins) * 3 / 4);
         qInfo("%d steps: %d boxes, %d wins, %d give-ups; the history ended at %d points", kSteps,
               boxes, wins, giveUps, previousPoints);
     }

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFontInfo>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 
@@ -9,14 +10,14 @@
 namespace {
 
 // Text is antialiased: its strokes may come out a shade off the pure colour at some densities.
-bool CloseTo(QRgb pixel, QRgb colour)
+bool closeTo(QRgb pixel, QRgb colour)
 {
     return qAbs(qRed(pixel) - qRed(colour)) <= 8 && qAbs(qGreen(pixel) - qGreen(colour)) <= 8 &&
            qAbs(qBlue(pixel) - qBlue(colour)) <= 8;
 }
 
 // A rectangle in device-independent pixels as pixels of a picture taken at the screen's density.
-QRect InPicture(const QImage& image, const QRect& logical)
+QRect inPicture(const QImage& image, const QRect& logical)
 {
     const qreal ratio = image.devicePixelRatio();
     return {QPoint(qRound(logical.left() * ratio), qRound(logical.top() * ratio)),
@@ -25,13 +26,13 @@ QRect InPicture(const QImage& image, const QRect& logical)
 }
 
 // Counts the pixels of (nearly) one colour inside a rectangle of a picture of the window.
-int PixelsOf(const QImage& image, const QRect& logical, QRgb colour)
+int pixelsOf(const QImage& image, const QRect& logical, QRgb colour)
 {
-    const QRect area = InPicture(image, logical);
+    const QRect area = inPicture(image, logical);
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
-            count += CloseTo(image.pixel(x, y), colour) ? 1 : 0;
+            count += closeTo(image.pixel(x, y), colour) ? 1 : 0;
         }
     }
     return count;
@@ -48,9 +49,9 @@ private slots:
     void opensReadyForTheFirstGuess()
     {
         game::GameState.Attempts = 5;
-        form_ = ShowForm();
+        form_ = showForm();
         QCOMPARE(form_->windowTitle(), QStringLiteral("Быки и коровы"));
-        QVERIFY(IsValidSecret(game::GameState.Secret));
+        QVERIFY(isPossibleSecret(game::GameState.Secret));
         QCOMPARE(game::GameState.Attempts, 0);
         QCOMPARE(form_->Label1->caption(), QString());
         QCOMPARE(form_->Edit1->text(), QString());
@@ -63,7 +64,7 @@ private slots:
 
     void controlsStandWhereTheyBelong()
     {
-        form_ = ShowForm();
+        form_ = showForm();
         QCOMPARE(form_->Label1->pos(), QPoint(424, 0));
         QCOMPARE(form_->Label2->pos(), QPoint(0, 24));
         QCOMPARE(form_->Edit1->geometry(), QRect(274, 8, 129, 69));
@@ -92,11 +93,9 @@ private slots:
         QFETCH(int, points);
         QFETCH(int, pixels);
         QFETCH(bool, bold);
-        form_ = ShowForm();
-        const QWidget* widget = control == "Label1"   ? static_cast<QWidget*>(form_->Label1)
-                                : control == "Label2" ? static_cast<QWidget*>(form_->Label2)
-                                : control == "Edit1"  ? static_cast<QWidget*>(form_->Edit1)
-                                                      : static_cast<QWidget*>(form_->Button1);
+        form_ = showForm();
+        const auto* const widget = form_->findChild<const QWidget*>(control);
+        QVERIFY(widget != nullptr);
         const QFontInfo info(widget->font());
         QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(info.pointSize(), points);
@@ -108,28 +107,28 @@ private slots:
     // history.
     void coloursOnTheScreen()
     {
-        form_ = ShowForm();
+        form_ = showForm();
         game::GameState.Secret = 9876;
-        Enter(*form_, QStringLiteral("1234"));
-        Type(*form_, QStringLiteral("88"));
+        enter(*form_, QStringLiteral("1234"));
+        typeText(*form_, QStringLiteral("88"));
         const QImage image = form_->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRgb black = qRgb(0, 0, 0);
         const QRgb white = qRgb(255, 255, 255);
         const QRect empty(250, 200, 150, 150);
-        const QRect emptyInPicture = InPicture(image, empty);
-        QCOMPARE(PixelsOf(image, empty, black), emptyInPicture.width() * emptyInPicture.height());
-        QVERIFY(PixelsOf(image, form_->Label2->geometry(), white) > 200);
-        QVERIFY(PixelsOf(image, form_->Label1->geometry(), qRgb(0, 255, 0)) > 200);
-        QVERIFY(PixelsOf(image, form_->Edit1->geometry(), qRgb(255, 0, 0)) > 200);
-        QVERIFY(PixelsOf(image, form_->Edit1->geometry(), white) > 2000);
+        const QRect emptyInPicture = inPicture(image, empty);
+        QCOMPARE(pixelsOf(image, empty, black), emptyInPicture.width() * emptyInPicture.height());
+        QCOMPARE_GT(pixelsOf(image, form_->Label2->geometry(), white), 200);
+        QCOMPARE_GT(pixelsOf(image, form_->Label1->geometry(), qRgb(0, 255, 0)), 200);
+        QCOMPARE_GT(pixelsOf(image, form_->Edit1->geometry(), qRgb(255, 0, 0)), 200);
+        QCOMPARE_GT(pixelsOf(image, form_->Edit1->geometry(), white), 2000);
         // Nothing black in the field but the text cursor, a line at most two pixels wide.
-        QVERIFY(PixelsOf(image, form_->Edit1->geometry(), black) <=
-                2 * InPicture(image, form_->Edit1->geometry()).height());
+        QCOMPARE_LE(pixelsOf(image, form_->Edit1->geometry(), black),
+                    2 * inPicture(image, form_->Edit1->geometry()).height());
     }
 
     void guessBoxTakesAnyLength()
     {
-        form_ = ShowForm();
+        form_ = showForm();
         const QString pasted(40000, QLatin1Char('5'));
         form_->Edit1->setText(pasted);
         QCOMPARE(form_->Edit1->text().size(), pasted.size());
@@ -137,7 +136,7 @@ private slots:
 
     void frameFillsTheWorkArea()
     {
-        form_ = ShowForm();
+        form_ = showForm();
         const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
         QTRY_COMPARE(form_->frameGeometry(), workArea);
         form_->resize(300, 200);
@@ -149,8 +148,8 @@ private slots:
     // Showing the window again (as after a restore) leaves the focus where the player put it.
     void onlyTheFirstShowFocusesTheGuessBox()
     {
-        form_ = ShowForm();
-        Press(*form_, Qt::Key_Tab);
+        form_ = showForm();
+        press(*form_, Qt::Key_Tab);
         QCOMPARE(form_->focusWidget(), form_->Button1);
         form_->hide();
         form_->show();

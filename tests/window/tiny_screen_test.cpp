@@ -12,7 +12,7 @@ private slots:
     void initTestCase() { QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(600, 120)); }
     void init()
     {
-        form_ = ShowForm();
+        form_ = showForm();
         game::GameState.Secret = 1234;
     }
     void cleanup() { form_.reset(); }
@@ -20,27 +20,27 @@ private slots:
     // A line running past the right edge is cut off there; only the height is ever compared.
     void aWideLineDoesNotShrinkTheHistory()
     {
-        Enter(*form_, QStringLiteral("1342"), Settle::No);
-        QVERIFY(form_->Label1->x() + form_->Label1->width() > form_->width());
-        QVERIFY(form_->Label1->y() + form_->Label1->height() <= form_->height());
+        enter(*form_, QStringLiteral("1342"), Settle::No);
+        QCOMPARE_GT(form_->Label1->x() + form_->Label1->width(), form_->width());
+        QCOMPARE_LE(form_->Label1->y() + form_->Label1->height(), form_->height());
         QCOMPARE(form_->Label1->font().pointSize(), 20);
     }
 
     void shrinkingStopsAtTheSmallestSize()
     {
         for (int i = 0; i < 120; ++i) {
-            Enter(*form_, QStringLiteral("5678"), Settle::No);
+            enter(*form_, QStringLiteral("5678"), Settle::No);
         }
         QCOMPARE(form_->Label1->font().pointSize(), 1);
-        QVERIFY(form_->Label1->y() + form_->Label1->height() > form_->height());
-        QCOMPARE(HistoryLines(*form_).size(), 121);
+        QCOMPARE_GT(form_->Label1->y() + form_->Label1->height(), form_->height());
+        QCOMPARE(historyLines(*form_).size(), 121);
         QCOMPARE(form_->Edit1->text(), QString());
     }
 
     // Half this screen's width is 300 pixels: the longest message wraps there.
     void aMessageWrapsAtHalfTheScreenWidth()
     {
-        const QList<SeenBox> boxes = Enter(*form_, QStringLiteral("x"));
+        const QList<SeenBox> boxes = enter(*form_, QStringLiteral("x"));
         QCOMPARE(boxes.size(), 1);
         QVERIFY(boxes[0].textWraps);
         QCOMPARE(boxes[0].textWidth, 300);

@@ -1,13 +1,11 @@
 #include "window_driver.h"
 
-#include <string>
-
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QWindow>
 
-#include "game/game.h"
+#include "window/line_breaks.h"
 
 BoxDismisser::BoxDismisser(const TForm1& form, Qt::Key key)
     : form_(form)
@@ -15,11 +13,11 @@ BoxDismisser::BoxDismisser(const TForm1& form, Qt::Key key)
 {
     // Polls rather than waits for one shot: a box opens only once the nested event loop runs.
     poll_.setInterval(0);
-    connect(&poll_, &QTimer::timeout, this, &BoxDismisser::Poll);
+    connect(&poll_, &QTimer::timeout, this, &BoxDismisser::poll);
     poll_.start();
 }
 
-void BoxDismisser::Poll()
+void BoxDismisser::poll()
 {
     QWidget* const box = QApplication::activeModalWidget();
     if (box == nullptr || box == lastBox_ || box->windowHandle() == nullptr) {
@@ -36,7 +34,7 @@ void BoxDismisser::Poll()
     QTest::keyClick(box->windowHandle(), key_);
 }
 
-std::unique_ptr<TForm1> ShowForm()
+std::unique_ptr<TForm1> showForm()
 {
     auto form = std::make_unique<TForm1>();
     form->show();
@@ -48,7 +46,7 @@ std::unique_ptr<TForm1> ShowForm()
     return form;
 }
 
-void Type(TForm1& form, const QString& text)
+void typeText(TForm1& form, const QString& text)
 {
     for (const QChar c : text) {
         for (const auto action : {QTest::Press, QTest::Release}) {
@@ -58,29 +56,40 @@ void Type(TForm1& form, const QString& text)
     }
 }
 
-void Press(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers)
+void press(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(form.windowHandle(), key, modifiers);
 }
 
-QList<SeenBox> Enter(TForm1& form, const QString& text, Settle settle)
+QList<SeenBox> pressWatchingBoxes(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                                  Qt::Key dismissKey, Settle settle)
 {
-    Type(form, text);
-    BoxDismisser dismisser(form);
-    Press(form, Qt::Key_Return);
+    const BoxDismisser dismisser(form, dismissKey);
+    press(form, key, modifiers);
     if (settle == Settle::WaitForStrayBoxes) {
-        // Gives a second box, had the dismissing key gone on into the window, time to appear.
         QTest::qWait(30);
     }
     return dismisser.seen;
 }
 
-bool IsValidSecret(int32_t secret)
+QList<SeenBox> enter(TForm1& form, const QString& text, Settle settle)
 {
-    return game::CheckGuess(std::to_string(secret)).accepted;
+    typeText(form, text);
+    return pressWatchingBoxes(form, Qt::Key_Return, Qt::NoModifier, Qt::Key_Return, settle);
 }
 
-QStringList HistoryLines(const TForm1& form)
+QStringList historyLines(const TForm1& form)
 {
-    return form.Label1->caption().split(QChar(13));
+    return form.Label1->caption().split(kCarriageReturn);
+}
+
+QSize plainLabelSize(const QString& caption, const QFont& font)
+{
+    // Inside a window: a label that is a window of its own would be kept within the screen.
+    QWidget parent;
+    auto* const label = new QLabel(withLineBreaks(caption), &parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->adjustSize();
+    return label->size();
 }

@@ -1,18 +1,22 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
-#include <QLabel>
 #include <QList>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 
+#include "secrets.h"
 #include "window/guess_edit.h"
 #include "window/history_label.h"
 #include "window/push_button.h"
 #include "window/tform1.h"
+
+// A secret no game ever draws, so a test can tell that a new one was drawn. Only DigitCount
+// places are scored, so the guess 1243 still finds four bulls in it and wins.
+inline constexpr int32_t kUndrawableSecret = 12430;
 
 // What a modal box showed the player while it was up.
 struct SeenBox {
@@ -35,7 +39,7 @@ public:
     QList<SeenBox> seen;
 
 private:
-    void Poll();
+    void poll();
 
     const TForm1& form_;
     const Qt::Key key_;
@@ -44,21 +48,30 @@ private:
 };
 
 // A window made for one test, shown, active and ready for typing.
-std::unique_ptr<TForm1> ShowForm();
+std::unique_ptr<TForm1> showForm();
 
 // Types text into whatever has the focus, one key at a time, as a player types.
-void Type(TForm1& form, const QString& text);
+void typeText(TForm1& form, const QString& text);
 
 // Presses a key with the window's focus.
-void Press(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void press(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 enum class Settle { WaitForStrayBoxes, No };
 
-// Types the text and presses Enter, dismissing with Enter any box that opens.
-QList<SeenBox> Enter(TForm1& form, const QString& text, Settle settle = Settle::WaitForStrayBoxes);
+// Presses a key with the window's focus, noting and dismissing (with dismissKey) every box that
+// opens; with WaitForStrayBoxes it then waits long enough for a box that the dismissing key
+// might wrongly have opened next.
+QList<SeenBox> pressWatchingBoxes(TForm1& form, Qt::Key key,
+                                  Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                                  Qt::Key dismissKey = Qt::Key_Return,
+                                  Settle settle = Settle::WaitForStrayBoxes);
 
-// True for a number a game could have drawn: four different digits, the first not 0.
-bool IsValidSecret(int32_t secret);
+// Types the text and presses Enter, dismissing with Enter any box that opens.
+QList<SeenBox> enter(TForm1& form, const QString& text, Settle settle = Settle::WaitForStrayBoxes);
 
 // The history as the player reads it: the caption split at its carriage returns.
-QStringList HistoryLines(const TForm1& form);
+QStringList historyLines(const TForm1& form);
+
+// The size a plain label takes for the history's caption in this font: the size the history must
+// keep.
+QSize plainLabelSize(const QString& caption, const QFont& font);

@@ -1,4 +1,4 @@
-#include "window/x11_frame.h"
+#include "desktop/x11_frame.h"
 
 #include <algorithm>
 #include <array>
@@ -17,13 +17,13 @@ struct FreeReply {
 };
 template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
 
-xcb_connection_t* Connection()
+xcb_connection_t* x11Connection()
 {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
-xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection)
+xcb_atom_t frameExtentsAtom(xcb_connection_t* connection)
 {
     static const xcb_atom_t atom = [connection] {
         constexpr char name[] = "_NET_FRAME_EXTENTS";
@@ -36,9 +36,9 @@ xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection)
 
 } // namespace
 
-std::optional<X11Frame> X11FrameOf(const QWidget* window)
+std::optional<X11Frame> x11FrameOf(const QWidget* window)
 {
-    xcb_connection_t* const connection = Connection();
+    xcb_connection_t* const connection = x11Connection();
     const auto id = static_cast<xcb_window_t>(window->internalWinId());
     if (connection == nullptr || id == 0) {
         return std::nullopt;
@@ -46,7 +46,7 @@ std::optional<X11Frame> X11FrameOf(const QWidget* window)
 
     const auto geometryCookie = xcb_get_geometry(connection, id);
     const auto extentsCookie =
-        xcb_get_property(connection, 0, id, FrameExtentsAtom(connection), XCB_ATOM_CARDINAL, 0, 4);
+        xcb_get_property(connection, 0, id, frameExtentsAtom(connection), XCB_ATOM_CARDINAL, 0, 4);
     const ReplyPtr<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(connection, geometryCookie, nullptr));
     const ReplyPtr<xcb_get_property_reply_t> extents(
@@ -72,9 +72,9 @@ std::optional<X11Frame> X11FrameOf(const QWidget* window)
     return frame;
 }
 
-void X11PlaceClient(const QWidget* window, const QRect& client)
+void x11PlaceClient(const QWidget* window, const QRect& client)
 {
-    xcb_connection_t* const connection = Connection();
+    xcb_connection_t* const connection = x11Connection();
     const auto id = static_cast<xcb_window_t>(window->internalWinId());
     if (connection == nullptr || id == 0) {
         return;
@@ -89,7 +89,7 @@ void X11PlaceClient(const QWidget* window, const QRect& client)
     xcb_flush(connection);
 }
 
-bool IsX11FrameEvent(const QWidget* window, const void* xcbEvent)
+bool isX11FrameEvent(const QWidget* window, const void* xcbEvent)
 {
     const auto* const event = static_cast<const xcb_generic_event_t*>(xcbEvent);
     const auto id = static_cast<xcb_window_t>(window->internalWinId());
@@ -98,9 +98,9 @@ bool IsX11FrameEvent(const QWidget* window, const void* xcbEvent)
         return reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == id;
     case XCB_PROPERTY_NOTIFY: {
         const auto* const property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        xcb_connection_t* const connection = Connection();
+        xcb_connection_t* const connection = x11Connection();
         return property->window == id && connection != nullptr &&
-               property->atom == FrameExtentsAtom(connection);
+               property->atom == frameExtentsAtom(connection);
     }
     default:
         return false;

@@ -1,4 +1,4 @@
-#include "window/deferred_icon.h"
+#include "desktop/deferred_icon.h"
 
 #include <utility>
 
@@ -39,7 +39,7 @@ private:
 
 } // namespace
 
-void SetApplicationIconAfterFirstPaint(QWidget* window, const QString& iconFile)
+void setApplicationIconAfterFirstPaint(QWidget* window, const QString& iconFile)
 {
     new FirstPaintWatcher(window, iconFile);
 }

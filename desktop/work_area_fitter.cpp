@@ -1,4 +1,4 @@
-#include "window/work_area_fitter.h"
+#include "desktop/work_area_fitter.h"
 
 #include <cmath>
 
@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "window/x11_frame.h"
+#include "desktop/x11_frame.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ namespace {
 constexpr int kMaxUnansweredRequests = 8;
 constexpr qint64 kBurstMilliseconds = 2000;
 
-QRect ToNativePixels(const QRect& rect, qreal ratio)
+QRect toNativePixels(const QRect& rect, qreal ratio)
 {
     return {static_cast<int>(std::lround(rect.x() * ratio)),
             static_cast<int>(std::lround(rect.y() * ratio)),
@@ -28,12 +28,12 @@ QRect ToNativePixels(const QRect& rect, qreal ratio)
 
 // A Wayland client can neither place itself nor learn the work area; a maximized window is what
 // fills the work area there.
-bool OnWayland()
+bool onWayland()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-bool Near(const QRect& a, const QRect& b, int tolerance)
+bool near(const QRect& a, const QRect& b, int tolerance)
 {
     return std::abs(a.left() - b.left()) <= tolerance && std::abs(a.top() - b.top()) <= tolerance &&
            std::abs(a.right() - b.right()) <= tolerance &&
@@ -46,7 +46,7 @@ WorkAreaFitter::WorkAreaFitter(QWidget* window)
     : QObject(window)
     , window_(window)
 {
-    if (OnWayland()) {
+    if (onWayland()) {
         window_->setWindowState(Qt::WindowMaximized);
     } else {
         // The frame is unknown until the window manager has framed the window; start from the
@@ -55,10 +55,10 @@ WorkAreaFitter::WorkAreaFitter(QWidget* window)
     }
     window_->installEventFilter(this);
     QCoreApplication::instance()->installNativeEventFilter(this);
-    WatchScreen(QGuiApplication::primaryScreen());
+    watchScreen(QGuiApplication::primaryScreen());
     connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen* screen) {
-        WatchScreen(screen);
-        ScheduleFit();
+        watchScreen(screen);
+        scheduleFit();
     });
 }
 
@@ -67,10 +67,10 @@ WorkAreaFitter::~WorkAreaFitter()
     QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-void WorkAreaFitter::WatchScreen(QScreen* screen)
+void WorkAreaFitter::watchScreen(QScreen* screen)
 {
     if (screen != nullptr) {
-        connect(screen, &QScreen::availableGeometryChanged, this, &WorkAreaFitter::ScheduleFit,
+        connect(screen, &QScreen::availableGeometryChanged, this, &WorkAreaFitter::scheduleFit,
                 Qt::UniqueConnection);
     }
 }
@@ -83,7 +83,7 @@ bool WorkAreaFitter::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::WindowStateChange:
-            ScheduleFit();
+            scheduleFit();
             break;
         default:
             break;
@@ -95,30 +95,30 @@ bool WorkAreaFitter::eventFilter(QObject* watched, QEvent* event)
 bool WorkAreaFitter::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
     if (eventType == "xcb_generic_event_t" && window_->internalWinId() != 0 &&
-        IsX11FrameEvent(window_, message)) {
-        ScheduleFit();
+        isX11FrameEvent(window_, message)) {
+        scheduleFit();
     }
     return false;
 }
 
 // Moves and resizes come in bursts while the window manager works; one fit after the burst is
 // enough.
-void WorkAreaFitter::ScheduleFit()
+void WorkAreaFitter::scheduleFit()
 {
     if (!fitPending_) {
         fitPending_ = true;
-        QTimer::singleShot(0, this, &WorkAreaFitter::Fit);
+        QTimer::singleShot(0, this, &WorkAreaFitter::fit);
     }
 }
 
-void WorkAreaFitter::Fit()
+void WorkAreaFitter::fit()
 {
     fitPending_ = false;
     if (!window_->isVisible() || window_->isMinimized() || window_->isFullScreen()) {
         return;
     }
-    if (OnWayland()) {
-        if (!window_->isMaximized() && MayRequest()) {
+    if (onWayland()) {
+        if (!window_->isMaximized() && mayRequest()) {
             window_->setWindowState(Qt::WindowMaximized);
         }
         return;
@@ -128,24 +128,24 @@ void WorkAreaFitter::Fit()
     }
 
     const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
-    const std::optional<X11Frame> x11 = X11FrameOf(window_);
+    const std::optional<X11Frame> x11 = x11FrameOf(window_);
     const qreal ratio = window_->devicePixelRatioF();
     // Fractional scale factors may round the two sides differently.
     const int tolerance = ratio == std::floor(ratio) ? 0 : 1;
-    const bool fits = x11 ? Near(x11->outer, ToNativePixels(workArea, ratio), tolerance)
+    const bool fits = x11 ? near(x11->outer, toNativePixels(workArea, ratio), tolerance)
                           : window_->frameGeometry() == workArea;
     if (fits) {
         unansweredRequests_ = 0;
         return;
     }
 
-    if (!MayRequest()) {
+    if (!mayRequest()) {
         return;
     }
 
     if (x11) {
         // Straight to the server: Qt skips a request for the geometry it believes it has.
-        X11PlaceClient(window_, ToNativePixels(workArea, ratio).marginsRemoved(x11->borders));
+        x11PlaceClient(window_, toNativePixels(workArea, ratio).marginsRemoved(x11->borders));
     } else {
         const QMargins frame = window_->windowHandle() != nullptr
                                    ? window_->windowHandle()->frameMargins()
@@ -154,7 +154,7 @@ void WorkAreaFitter::Fit()
     }
 }
 
-bool WorkAreaFitter::MayRequest()
+bool WorkAreaFitter::mayRequest()
 {
     if (!requestBurst_.isValid() || requestBurst_.elapsed() > kBurstMilliseconds) {
         requestBurst_.start();

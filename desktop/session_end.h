@@ -4,4 +4,4 @@
 // or a user asks the program to stop with SIGTERM, SIGINT or SIGHUP, so that the program leaves
 // through the same door as when its window is closed. Call once, after the application object
 // is made.
-void QuitOnTerminationSignals();
+void quitOnTerminationSignals();

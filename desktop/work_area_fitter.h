@@ -26,11 +26,11 @@ protected:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    void WatchScreen(QScreen* screen);
-    void ScheduleFit();
-    void Fit();
+    void watchScreen(QScreen* screen);
+    void scheduleFit();
+    void fit();
     // Counts a request to the window manager, unless too many went unanswered lately.
-    bool MayRequest();
+    bool mayRequest();
 
     QWidget* const window_;
     bool fitPending_ = false;

@@ -6,4 +6,4 @@ class QWidget;
 
 // Gives the application its icon right after the window's first paint. Reading the image wakes
 // Qt's image-format plugins, which would otherwise hold up the first paint by a few milliseconds.
-void SetApplicationIconAfterFirstPaint(QWidget* window, const QString& iconFile);
+void setApplicationIconAfterFirstPaint(QWidget* window, const QString& iconFile);

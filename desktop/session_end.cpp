@@ -1,4 +1,4 @@
-#include "window/session_end.h"
+#include "desktop/session_end.h"
 
 #include <array>
 #include <csignal>
@@ -14,7 +14,7 @@ namespace {
 // A signal handler may only write to a descriptor; the event loop reads the other end.
 std::array<int, 2> signalPipe{-1, -1};
 
-void OnSignal(int)
+void onSignal(int)
 {
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
@@ -22,7 +22,7 @@ void OnSignal(int)
 
 } // namespace
 
-void QuitOnTerminationSignals()
+void quitOnTerminationSignals()
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe.data()) != 0) {
         return;
@@ -36,7 +36,7 @@ void QuitOnTerminationSignals()
     });
 
     struct sigaction action = {};
-    action.sa_handler = OnSignal;
+    action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {

@@ -10,27 +10,15 @@
 #include <vector>
 
 #include "game/game.h"
+#include "secrets.h"
 
 namespace {
 
-void Require(bool promise)
+void require(bool promise)
 {
     if (!promise) {
         std::abort();
     }
-}
-
-std::vector<int32_t> AllSecrets()
-{
-    std::vector<int32_t> secrets;
-    for (int32_t n = 1023; n <= 9876; ++n) {
-        const std::array d{n / 1000, n / 100 % 10, n / 10 % 10, n % 10};
-        if (d[0] != d[1] && d[0] != d[2] && d[0] != d[3] && d[1] != d[2] && d[1] != d[3] &&
-            d[2] != d[3]) {
-            secrets.push_back(n);
-        }
-    }
-    return secrets;
 }
 
 const std::set<std::string> kRefusals = {
@@ -57,18 +45,18 @@ const std::set<std::string> kVerdicts = {
     "4 быка",
 };
 
-void CheckAcceptedGuess(std::string_view text, const game::GuessCheck& check, int32_t secret)
+void checkAcceptedGuess(std::string_view text, const game::GuessCheck& check, int32_t secret)
 {
-    Require(text.size() == 4 && text[0] != '0' && check.message.empty());
+    require(text.size() == 4 && text[0] != '0' && check.message.empty());
     int32_t value = 0;
     for (size_t i = 0; i < 4; ++i) {
-        Require(text[i] >= '0' && text[i] <= '9');
+        require(text[i] >= '0' && text[i] <= '9');
         for (size_t j = i + 1; j < 4; ++j) {
-            Require(text[i] != text[j]);
+            require(text[i] != text[j]);
         }
         value = value * 10 + (text[i] - '0');
     }
-    Require(check.value == value);
+    require(check.value == value);
 
     const std::string secretText = std::to_string(secret);
     int32_t bulls = 0;
@@ -77,18 +65,18 @@ void CheckAcceptedGuess(std::string_view text, const game::GuessCheck& check, in
         bulls += secretText[i] == text[i] ? 1 : 0;
         shared += secretText.find(text[i]) != std::string::npos ? 1 : 0;
     }
-    Require(game::CountBulls(secret, value) == bulls);
-    Require(game::CountMatches(secret, value) == shared);
+    require(game::CountBulls(secret, value) == bulls);
+    require(game::CountMatches(secret, value) == shared);
     const int32_t cows = shared - bulls;
-    Require(bulls + cows <= 4 && !(bulls == 3 && cows == 1));
-    Require(kVerdicts.contains(game::VerdictText(bulls, cows)));
+    require(bulls + cows <= 4 && !(bulls == 3 && cows == 1));
+    require(kVerdicts.contains(game::VerdictText(bulls, cows)));
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::vector<int32_t> secrets = AllSecrets();
+    static const std::vector<int32_t> secrets = allPossibleSecrets();
     if (size < 2) {
         return 0;
     }
@@ -97,9 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const game::GuessCheck check = game::CheckGuess(text);
     if (check.accepted) {
-        CheckAcceptedGuess(text, check, secret);
+        checkAcceptedGuess(text, check, secret);
     } else {
-        Require(kRefusals.contains(check.message) && check.value == 0);
+        require(kRefusals.contains(check.message) && check.value == 0);
     }
 
     // The counters take any numbers without reading out of bounds.
@@ -112,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         const int32_t bulls = game::CountBulls(a, b);
         const int32_t matches = game::CountMatches(a, b);
-        Require(bulls >= 0 && bulls <= 4 && matches >= 0 && matches <= 4);
+        require(bulls >= 0 && bulls <= 4 && matches >= 0 && matches <= 4);
     }
     return 0;
 }

@@ -15,10 +15,10 @@ struct X11Frame {
 };
 
 // Empty when not on X11 or the window has no native window yet.
-std::optional<X11Frame> X11FrameOf(const QWidget* window);
+std::optional<X11Frame> x11FrameOf(const QWidget* window);
 
 // Asks the window manager to place the client area at this rectangle.
-void X11PlaceClient(const QWidget* window, const QRect& client);
+void x11PlaceClient(const QWidget* window, const QRect& client);
 
 // True for the X events after which a window's frame may have moved or changed size.
-bool IsX11FrameEvent(const QWidget* window, const void* xcbEvent);
+bool isX11FrameEvent(const QWidget* window, const void* xcbEvent);
