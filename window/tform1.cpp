@@ -145,7 +145,9 @@ void TForm1::shrinkHistoryToFit()
 
 void TForm1::emptyGuessBox()
 {
-    Edit1->clear();
+    // Setting the text, unlike clear(), also drops the box's undo history: nothing typed before
+    // can come back with Ctrl+Z, and the memory it held is given back.
+    Edit1->setText(QString());
 }
 
 void TForm1::Button1Click()

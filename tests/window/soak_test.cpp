@@ -1,7 +1,11 @@
 #include <random>
 #include <set>
 
+#include <unistd.h>
+
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QTest>
 
 #include "game/game.h"
@@ -11,17 +15,40 @@
 namespace {
 
 constexpr int kSteps = 20000;
+// Every this many steps a game runs long, with no win and no giving up, so that the history
+// fills the window many times over and its font reaches the smallest size.
+constexpr int kLongGameEvery = 5000;
+constexpr int kLongGameSteps = 1500;
+// Memory is read once the first long game, the first paste and some ordinary games are over
+// (every kind of box has been up and every font size used), and again at the end.
+constexpr int kWarmUpSteps = 3000;
+// Resident memory may wander by allocator and cache noise, never grow with the steps: a guess
+// that kept its text or its undo history would add megabytes here.
+constexpr long kMemoryGrowthBoundKiB = 2048;
 
 const QStringList kRefusals = {QStringLiteral(""),     QStringLiteral("12"),
                                QStringLiteral("12a4"), QStringLiteral("0123"),
                                QStringLiteral("1123"), QStringLiteral("98765"),
                                QStringLiteral("я"),    QStringLiteral("12 34")};
 
+// 64 KiB of digits, pasted whole: a refusal that keeps the box busy with a long text.
+const QString kPaste(64 * 1024, QLatin1Char('7'));
+
+long residentKiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * sysconf(_SC_PAGESIZE) / 1024 : 0;
+}
+
 } // namespace
 
 // Plays tens of thousands of random entries through the real handlers and checks, after every
-// step, what the player can see: the history, the attempts, the button, the focus and the size
-// of the history's font.
+// step, what the player can see and the program keeps: the history, the attempts, the button,
+// the focus, the size of the history's font, an empty undo history, and memory that stays flat.
 class SoakTest : public QObject {
     Q_OBJECT
 
@@ -36,11 +63,17 @@ private slots:
         int boxes = 0;
         int wins = 0;
         int giveUps = 0;
+        int pastes = 0;
         int previousPoints = form->Label1->font().pointSize();
         std::set<int32_t> secretsAfterWins;
+        long warmMemory = 0;
 
         for (int step = 0; step < kSteps; ++step) {
             const QString where = QStringLiteral("step %1").arg(step);
+            if (step == kWarmUpSteps) {
+                QCOMPARE(previousPoints, 1);
+                warmMemory = residentKiB();
+            }
             if (chance(10)) {
                 // Shrink the window for the next entry; it is fitted back to the work area later.
                 form->resize(300 + static_cast<int>(random() % 500),
@@ -48,9 +81,28 @@ private slots:
             }
             const int attempts = game::GameState.Attempts;
             const QString history = form->Label1->caption();
-            const int kind = static_cast<int>(random() % 100);
+            const bool longGame = step % kLongGameEvery < kLongGameSteps;
+            int kind = static_cast<int>(random() % 100);
+            if (longGame && kind >= 85) {
+                kind = static_cast<int>(random() % 85);
+            }
+            if (step == 1 || (kind < 30 && chance(3))) {
+                kind = -1;
+            }
 
-            if (kind < 30) {
+            if (kind < 0) {
+                QGuiApplication::clipboard()->setText(kPaste);
+                press(*form, Qt::Key_V, Qt::ControlModifier);
+                QCOMPARE(form->Edit1->text(), kPaste);
+                const QList<SeenBox> seen = pressWatchingBoxes(
+                    *form, Qt::Key_Return, Qt::NoModifier, Qt::Key_Return, Settle::No);
+                ++pastes;
+                boxes += static_cast<int>(seen.size());
+                QVERIFY2(seen.size() == 1, qPrintable(where));
+                QCOMPARE(seen[0].text, QStringLiteral("Число должно быть четырехзначным!"));
+                QCOMPARE(form->Label1->caption(), history);
+                QCOMPARE(game::GameState.Attempts, attempts + 1);
+            } else if (kind < 30) {
                 const QString& typed = kRefusals[static_cast<int>(random() % kRefusals.size())];
                 const QList<SeenBox> seen = enter(*form, typed, Settle::No);
                 boxes += static_cast<int>(seen.size());
@@ -107,6 +159,7 @@ private slots:
             QCOMPARE(form->Button1->text(), QStringLiteral("Сдаюсь!"));
             QVERIFY(form->Edit1->isEnabled());
             QCOMPARE(form->Edit1->text(), QString());
+            QVERIFY2(!form->Edit1->isUndoAvailable(), qPrintable(where));
             QCOMPARE(form->focusWidget(), form->Edit1);
             const int points = form->Label1->font().pointSize();
             QVERIFY2(points >= 1 && points <= previousPoints, qPrintable(where));
@@ -116,10 +169,18 @@ private slots:
                          qPrintable(where));
             }
         }
+
         // Each win draws afresh: over a thousand games, few secrets come up twice.
         QCOMPARE_GT(secretsAfterWins.size(), static_cast<size_t>(wins) * 3 / 4);
-        qInfo("%d steps: %d boxes, %d wins, %d give-ups; the history ended at %d points", kSteps,
-              boxes, wins, giveUps, previousPoints);
+        const long growth = residentKiB() - warmMemory;
+        qInfo("%d steps: %d boxes, %d wins, %d give-ups, %d pastes of %lld characters; the "
+              "history ended at %d points; resident memory grew by %ld KiB after the warm-up",
+              kSteps, boxes, wins, giveUps, pastes, static_cast<long long>(kPaste.size()),
+              previousPoints, growth);
+#if !defined(__SANITIZE_ADDRESS__)
+        // AddressSanitizer holds freed memory back on purpose, so only a plain build can tell.
+        QCOMPARE_LT(growth, kMemoryGrowthBoundKiB);
+#endif
     }
 };
 
