@@ -13,10 +13,18 @@ GuessEdit::GuessEdit(QWidget* parent)
 
 void GuessEdit::keyPressEvent(QKeyEvent* event)
 {
-    // Return, keypad Enter and Ctrl+M all arrive with the text "\r".
-    const QString typed = event->text();
-    for (const QChar key : typed) {
-        emit characterTyped(key);
+    // Return, keypad Enter, Shift+Enter and Ctrl+M type a carriage return. Ctrl, Alt and Super
+    // with Enter arrive with the same text but type nothing, as on the desktops the game's
+    // keyboard follows.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool typesNothing =
+        enter &&
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+    if (!typesNothing) {
+        const QString typed = event->text();
+        for (const QChar key : typed) {
+            emit characterTyped(key);
+        }
     }
     QLineEdit::keyPressEvent(event);
 }

@@ -5,9 +5,9 @@
 void PushButton::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    // Keypad Enter carries KeypadModifier; only Shift, Ctrl and Alt make it another key.
-    const bool plain =
-        (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
+    // Keypad Enter carries KeypadModifier; only Shift, Ctrl, Alt and Super make it another key.
+    const bool plain = (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
+                                              Qt::AltModifier | Qt::MetaModifier)) == 0;
     if (enter && plain) {
         event->accept();
         click();

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 // A push button that carries a Tag and, while it has the focus, clicks on Enter pressed without
-// Shift, Ctrl or Alt. The key goes no further than the button.
+// Shift, Ctrl, Alt or Super. The key goes no further than the button.
 class PushButton : public QPushButton {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "game/game.h"
+#include "window/line_breaks.h"
 #include "window_driver.h"
 
 class GiveUpTest : public QObject {
@@ -91,22 +92,32 @@ private slots:
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text"); // what the key carries on X11
         QTest::addColumn<bool>("clicks");
-        QTest::newRow("enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
-        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
-        QTest::newRow("shift+enter") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false;
-        QTest::newRow("ctrl+enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
-        QTest::newRow("alt+enter") << int(Qt::Key_Return) << int(Qt::AltModifier) << false;
-        QTest::newRow("escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
+        const QString cr(kCarriageReturn);
+        QTest::newRow("enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << cr << true;
+        QTest::newRow("keypad enter")
+            << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << cr << true;
+        QTest::newRow("shift+enter")
+            << int(Qt::Key_Return) << int(Qt::ShiftModifier) << cr << false;
+        QTest::newRow("ctrl+enter")
+            << int(Qt::Key_Return) << int(Qt::ControlModifier) << cr << false;
+        QTest::newRow("alt+enter") << int(Qt::Key_Return) << int(Qt::AltModifier) << cr << false;
+        QTest::newRow("super+enter") << int(Qt::Key_Return) << int(Qt::MetaModifier) << cr << false;
+        QTest::newRow("ctrl+keypad enter")
+            << int(Qt::Key_Enter) << int(Qt::ControlModifier | Qt::KeypadModifier) << cr << false;
+        QTest::newRow("ctrl+m") << int(Qt::Key_M) << int(Qt::ControlModifier) << cr << false;
+        QTest::newRow("escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "\x1b" << false;
     }
 
     void onlyPlainEnterClicksTheButton()
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
+        QFETCH(QString, text);
         QFETCH(bool, clicks);
         press(*form_, Qt::Key_Tab);
-        press(*form_, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        pressTyping(*form_, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(form_->Button1->Tag, clicks ? 1 : 0);
         QCOMPARE(game::GameState.Attempts, 0);
         QVERIFY(form_->isVisible());

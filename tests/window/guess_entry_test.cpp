@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "game/game.h"
+#include "window/line_breaks.h"
 #include "window_driver.h"
 
 namespace {
@@ -105,15 +106,53 @@ private slots:
         QCOMPARE(game::GameState.Attempts, 2);
     }
 
-    void keypadEnterSubmitsAndOtherKeysOnlyType()
+    void otherKeysOnlyType()
     {
         typeText(*form_, QStringLiteral("12x4"));
         QCOMPARE(form_->Edit1->text(), QStringLiteral("12x4"));
         QCOMPARE(game::GameState.Attempts, 0);
-        form_->Edit1->clear();
+        QCOMPARE(form_->Label1->caption(), QString());
+    }
+
+    // Only the keys that type a carriage return submit the guess.
+    void keysThatSubmit_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("submits");
+        QTest::newRow("enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+        QTest::newRow("shift+enter") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << true;
+        QTest::newRow("ctrl+m") << int(Qt::Key_M) << int(Qt::ControlModifier) << true;
+        QTest::newRow("ctrl+enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
+        QTest::newRow("alt+enter") << int(Qt::Key_Return) << int(Qt::AltModifier) << false;
+        QTest::newRow("super+enter") << int(Qt::Key_Return) << int(Qt::MetaModifier) << false;
+        QTest::newRow("ctrl+keypad enter")
+            << int(Qt::Key_Enter) << int(Qt::ControlModifier | Qt::KeypadModifier) << false;
+        QTest::newRow("ctrl+shift+enter")
+            << int(Qt::Key_Return) << int(Qt::ControlModifier | Qt::ShiftModifier) << false;
+        QTest::newRow("shift+alt+enter")
+            << int(Qt::Key_Return) << int(Qt::ShiftModifier | Qt::AltModifier) << false;
+    }
+
+    void keysThatSubmit()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, submits);
         typeText(*form_, QStringLiteral("3412"));
-        press(*form_, Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(historyLines(*form_), QStringList({"", "3412 - 4 коровы"}));
+        pressTyping(*form_, Qt::Key(key), QString(kCarriageReturn),
+                    Qt::KeyboardModifiers(modifiers));
+        if (submits) {
+            QCOMPARE(historyLines(*form_), QStringList({"", "3412 - 4 коровы"}));
+            QCOMPARE(game::GameState.Attempts, 1);
+            QCOMPARE(form_->Edit1->text(), QString());
+        } else {
+            QCOMPARE(form_->Label1->caption(), QString());
+            QCOMPARE(game::GameState.Attempts, 0);
+            QCOMPARE(form_->Edit1->text(), QStringLiteral("3412"));
+        }
+        QCOMPARE(form_->focusWidget(), form_->Edit1);
     }
 
     void winReportsEveryAttemptAndDrawsANewSecret_data()

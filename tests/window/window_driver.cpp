@@ -61,6 +61,13 @@ void press(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(form.windowHandle(), key, modifiers);
 }
 
+void pressTyping(TForm1& form, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers)
+{
+    for (const auto action : {QTest::Press, QTest::Release}) {
+        QTest::sendKeyEvent(action, form.windowHandle(), key, text, modifiers);
+    }
+}
+
 QList<SeenBox> pressWatchingBoxes(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers,
                                   Qt::Key dismissKey, Settle settle)
 {

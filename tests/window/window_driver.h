@@ -56,6 +56,10 @@ void typeText(TForm1& form, const QString& text);
 // Presses a key with the window's focus.
 void press(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// Presses a key that carries the given text, as the X server's keyboard mapping gives it: Enter
+// with any modifier, and Ctrl+M, carry a carriage return there.
+void pressTyping(TForm1& form, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers);
+
 enum class Settle { WaitForStrayBoxes, No };
 
 // Presses a key with the window's focus, noting and dismissing (with dismissKey) every box that
