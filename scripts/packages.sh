@@ -9,6 +9,7 @@ desktop_test_packages=(xvfb openbox xdotool x11-utils wmctrl imagemagick dbus-da
 # (whose dependency scan needs dpkg-shlibdeps and file).
 install_test_packages=(desktop-file-utils appstream dpkg-dev file)
 # Benchmarks are built with the tests so they keep compiling; the static checks use clang's tools.
-test_packages=("${build_packages[@]}" libgtest-dev libbenchmark-dev "${desktop_test_packages[@]}"
+# The layout is also tested with the other faces that stand in for Arial: Arimo and Nimbus Sans.
+test_packages=("${build_packages[@]}" fonts-croscore fonts-urw-base35 libgtest-dev libbenchmark-dev "${desktop_test_packages[@]}"
     "${install_test_packages[@]}" clang-format clang-tidy)
 fuzz_packages=(clang libclang-rt-14-dev cmake ninja-build)
