@@ -1,12 +1,17 @@
 // Feeds arbitrary bytes through the guess path a player's typing takes: the check, and for an
-// accepted guess the scoring and the verdict against a secret taken from the same input. Aborts
-// on any broken promise the player relies on.
+// accepted guess the scoring and the verdict against a secret taken from the same input. Every
+// result must equal what a second model of the rules, written apart from the game's own code,
+// expects; any difference aborts. The first two bytes pick the secret, the rest is the text.
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
-#include <set>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/game.h"
@@ -21,55 +26,88 @@ void require(bool promise)
     }
 }
 
-const std::set<std::string> kRefusals = {
-    "Вы должны ввести ЧИСЛО без каких бы то ни было других знаков!",
-    "Число должно быть четырехзначным!",
-    "Число не должно начинаться с нуля!",
-    "В числе не должно быть повторяющихся цифр!",
-};
+const std::string kNotANumber = "Вы должны ввести ЧИСЛО без каких бы то ни было других знаков!";
+const std::string kNotFourDigits = "Число должно быть четырехзначным!";
+const std::string kLeadingZero = "Число не должно начинаться с нуля!";
+const std::string kRepeatedDigit = "В числе не должно быть повторяющихся цифр!";
 
-const std::set<std::string> kVerdicts = {
-    "ничего подобного!",
-    "1 корова",
-    "2 коровы",
-    "3 коровы",
-    "4 коровы",
-    "1 бык",
-    "1 бык, 1 корова",
-    "1 бык, 2 коровы",
-    "1 бык, 3 коровы",
-    "2 быка",
-    "2 быка, 1 корова",
-    "2 быка, 2 коровы",
-    "3 быка",
-    "4 быка",
-};
-
-void checkAcceptedGuess(std::string_view text, const game::GuessCheck& check, int32_t secret)
+bool isAsciiDigit(char c)
 {
-    require(text.size() == 4 && text[0] != '0' && check.message.empty());
-    int32_t value = 0;
-    for (size_t i = 0; i < 4; ++i) {
-        require(text[i] >= '0' && text[i] <= '9');
-        for (size_t j = i + 1; j < 4; ++j) {
-            require(text[i] != text[j]);
-        }
-        value = value * 10 + (text[i] - '0');
-    }
-    require(check.value == value);
+    return std::string_view("0123456789").find(c) != std::string_view::npos;
+}
 
-    const std::string secretText = std::to_string(secret);
-    int32_t bulls = 0;
-    int32_t shared = 0;
-    for (size_t i = 0; i < 4; ++i) {
-        bulls += secretText[i] == text[i] ? 1 : 0;
-        shared += secretText.find(text[i]) != std::string::npos ? 1 : 0;
+bool repeatsACharacter(std::string_view text)
+{
+    std::string sorted(text);
+    std::sort(sorted.begin(), sorted.end());
+    return std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
+}
+
+// The refusal rules as a table, tried in order; the first that applies gives the message.
+struct Rule {
+    std::function<bool(std::string_view)> applies;
+    const std::string& message;
+};
+const std::array<Rule, 5> kRules = {
+    Rule{[](std::string_view t) { return !std::all_of(t.begin(), t.end(), isAsciiDigit); },
+         kNotANumber},
+    Rule{[](std::string_view t) { return t.size() < 4; }, kNotFourDigits},
+    Rule{[](std::string_view t) { return t.size() == 4 && t.front() == '0'; }, kLeadingZero},
+    Rule{[](std::string_view t) { return t.size() == 4 && repeatsACharacter(t); }, kRepeatedDigit},
+    Rule{[](std::string_view t) { return t.size() > 4; }, kNotFourDigits},
+};
+
+game::GuessCheck expectedCheck(std::string_view text)
+{
+    for (const Rule& rule : kRules) {
+        if (rule.applies(text)) {
+            return {.accepted = false, .message = rule.message, .value = 0};
+        }
     }
-    require(game::CountBulls(secret, value) == bulls);
-    require(game::CountMatches(secret, value) == shared);
-    const int32_t cows = shared - bulls;
-    require(bulls + cows <= 4 && !(bulls == 3 && cows == 1));
-    require(kVerdicts.contains(game::VerdictText(bulls, cows)));
+    int32_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return {.accepted = true, .message = {}, .value = value};
+}
+
+std::array<int32_t, 4> digitsOf(int32_t n)
+{
+    return {n / 1000, n / 100 % 10, n / 10 % 10, n % 10};
+}
+
+// Every score two numbers of four different digits can have, and its wording.
+const std::map<std::pair<int32_t, int32_t>, std::string> kVerdicts = {
+    {{0, 0}, "ничего подобного!"},
+    {{0, 1}, "1 корова"},
+    {{0, 2}, "2 коровы"},
+    {{0, 3}, "3 коровы"},
+    {{0, 4}, "4 коровы"},
+    {{1, 0}, "1 бык"},
+    {{1, 1}, "1 бык, 1 корова"},
+    {{1, 2}, "1 бык, 2 коровы"},
+    {{1, 3}, "1 бык, 3 коровы"},
+    {{2, 0}, "2 быка"},
+    {{2, 1}, "2 быка, 1 корова"},
+    {{2, 2}, "2 быка, 2 коровы"},
+    {{3, 0}, "3 быка"},
+    {{4, 0}, "4 быка"},
+};
+
+void checkScoring(int32_t secret, int32_t guess)
+{
+    const std::array<int32_t, 4> s = digitsOf(secret);
+    const std::array<int32_t, 4> g = digitsOf(guess);
+    int32_t bulls = 0;
+    int32_t cows = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        for (size_t j = 0; j < 4; ++j) {
+            if (s[i] == g[j]) {
+                ++(i == j ? bulls : cows);
+            }
+        }
+    }
+    require(game::CountBulls(secret, guess) == bulls);
+    require(game::CountMatches(secret, guess) == bulls + cows);
+    require(game::VerdictText(bulls, cows) == kVerdicts.at({bulls, cows}));
 }
 
 } // namespace
@@ -80,14 +118,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 2) {
         return 0;
     }
+    game::GameState.DigitCount = 4;
     const int32_t secret = secrets[(size_t{data[0]} << 8U | data[1]) % secrets.size()];
     const std::string_view text(reinterpret_cast<const char*>(data) + 2, size - 2);
 
     const game::GuessCheck check = game::CheckGuess(text);
+    const game::GuessCheck expected = expectedCheck(text);
+    require(check.accepted == expected.accepted);
+    require(check.message == expected.message);
+    require(check.value == expected.value);
     if (check.accepted) {
-        checkAcceptedGuess(text, check, secret);
-    } else {
-        require(kRefusals.contains(check.message) && check.value == 0);
+        checkScoring(secret, check.value);
     }
 
     // The counters take any numbers without reading out of bounds.
