@@ -1,6 +1,9 @@
+#include <cstdio>
+
 #include <QApplication>
 
 #include "desktop/deferred_icon.h"
+#include "desktop/display_check.h"
 #include "desktop/session_end.h"
 #include "window/tform1.h"
 
@@ -12,6 +15,10 @@ int main(int argc, char* argv[])
     // Without this, Qt on X11 takes a whole monitor for the work area when there are several.
     if (!qEnvironmentVariableIsSet("QT_RELY_ON_NET_WORKAREA_ATOM")) {
         qputenv("QT_RELY_ON_NET_WORKAREA_ATOM", "1");
+    }
+    if (const auto problem = unreachableDisplayMessage()) {
+        std::fprintf(stderr, "%s\n", problem->c_str());
+        return 1;
     }
     QApplication application(qtArgc, argv);
     quitOnTerminationSignals();

@@ -1,0 +1,115 @@
+#include "desktop/display_check.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+namespace {
+
+std::string environment(const char* name)
+{
+    const char* const value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+// The platforms Qt 6 tries, in its order: those QT_QPA_PLATFORM names, or else Wayland first in
+// a Wayland session and then X11.
+std::vector<std::string> platformsToTry()
+{
+    std::vector<std::string> platforms;
+    const std::string requested = environment("QT_QPA_PLATFORM");
+    if (!requested.empty()) {
+        for (size_t start = 0; start <= requested.size();) {
+            const size_t end = std::min(requested.find(';', start), requested.size());
+            const std::string entry = requested.substr(start, end - start);
+            platforms.push_back(entry.substr(0, entry.find(':'))); // options follow a colon
+            start = end + 1;
+        }
+        return platforms;
+    }
+    if (environment("XDG_SESSION_TYPE") == "wayland" || !environment("WAYLAND_DISPLAY").empty()) {
+        platforms.emplace_back("wayland");
+    }
+    platforms.emplace_back("xcb");
+    return platforms;
+}
+
+bool x11Reachable()
+{
+    xcb_connection_t* const connection = xcb_connect(nullptr, nullptr);
+    const bool reachable = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return reachable;
+}
+
+// Where the Wayland client library looks for the compositor's socket.
+std::string waylandSocketPath()
+{
+    std::string display = environment("WAYLAND_DISPLAY");
+    if (display.empty()) {
+        display = "wayland-0";
+    }
+    if (display.front() == '/') {
+        return display;
+    }
+    const std::string runtime = environment("XDG_RUNTIME_DIR");
+    return runtime.empty() ? std::string() : runtime + '/' + display;
+}
+
+bool waylandReachable()
+{
+    const std::string path = waylandSocketPath();
+    sockaddr_un address{};
+    if (path.empty() || path.size() >= sizeof address.sun_path) {
+        return false;
+    }
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0) {
+        return false;
+    }
+    const bool reachable =
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(socket);
+    return reachable;
+}
+
+// A display's name as the player set it, or the variable that would name it.
+std::string displayName(const char* variable)
+{
+    const std::string value = environment(variable);
+    return value.empty() ? std::string("(") + variable + " is not set)" : '"' + value + '"';
+}
+
+} // namespace
+
+std::optional<std::string> unreachableDisplayMessage()
+{
+    std::vector<std::string> tried;
+    for (const std::string& platform : platformsToTry()) {
+        if (platform == "xcb") {
+            if (x11Reachable()) {
+                return std::nullopt;
+            }
+            tried.push_back("the X display " + displayName("DISPLAY"));
+        } else if (platform.starts_with("wayland")) {
+            if (waylandReachable()) {
+                return std::nullopt;
+            }
+            tried.push_back("the Wayland display " + displayName("WAYLAND_DISPLAY"));
+        } else {
+            return std::nullopt;
+        }
+    }
+    std::string message = "bulls-and-cows needs a graphical desktop session, but could not open ";
+    for (size_t i = 0; i < tried.size(); ++i) {
+        message += (i == 0 ? "" : " nor ") + tried[i];
+    }
+    return message + ".";
+}
