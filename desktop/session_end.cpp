@@ -6,8 +6,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QWidget>
+
+#include "desktop/x11_frame.h"
 
 namespace {
 
@@ -19,6 +23,32 @@ void onSignal(int)
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
 }
+
+class DestroyWatcher : public QObject, public QAbstractNativeEventFilter {
+public:
+    explicit DestroyWatcher(QWidget* window)
+        : QObject(window)
+        , window_(window)
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~DestroyWatcher() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    DestroyWatcher(const DestroyWatcher&) = delete;
+    DestroyWatcher& operator=(const DestroyWatcher&) = delete;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType == "xcb_generic_event_t" && window_->internalWinId() != 0 &&
+            isX11DestroyEvent(window_, message)) {
+            QCoreApplication::quit();
+        }
+        return false;
+    }
+
+private:
+    const QWidget* const window_;
+};
 
 } // namespace
 
@@ -42,4 +72,9 @@ void quitOnTerminationSignals()
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         ::sigaction(signal, &action, nullptr);
     }
+}
+
+void quitWhenDestroyedFromOutside(QWidget* window)
+{
+    new DestroyWatcher(window);
 }

@@ -106,3 +106,11 @@ bool isX11FrameEvent(const QWidget* window, const void* xcbEvent)
         return false;
     }
 }
+
+bool isX11DestroyEvent(const QWidget* window, const void* xcbEvent)
+{
+    const auto* const event = static_cast<const xcb_generic_event_t*>(xcbEvent);
+    return (event->response_type & 0x7fU) == XCB_DESTROY_NOTIFY &&
+           reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window ==
+               static_cast<xcb_window_t>(window->internalWinId());
+}

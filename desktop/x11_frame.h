@@ -22,3 +22,6 @@ void x11PlaceClient(const QWidget* window, const QRect& client);
 
 // True for the X events after which a window's frame may have moved or changed size.
 bool isX11FrameEvent(const QWidget* window, const void* xcbEvent);
+
+// True for the X event that tells that another client destroyed the window.
+bool isX11DestroyEvent(const QWidget* window, const void* xcbEvent);

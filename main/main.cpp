@@ -24,6 +24,7 @@ int main(int argc, char* argv[])
     quitOnTerminationSignals();
 
     TForm1 Form1;
+    quitWhenDestroyedFromOutside(&Form1);
     Form1.show();
     setApplicationIconAfterFirstPaint(&Form1, QStringLiteral(":/32x32.png"));
     return QApplication::exec();

@@ -279,6 +279,13 @@ class GameOnADesktop(unittest.TestCase):
         self.assertEqual(game.wait(timeout=10), 0)
         self.assertEqual(self.boxes(), [])
 
+    def test_17_a_window_destroyed_from_outside_ends_the_game(self):
+        game = self.desktop.spawn(EXECUTABLE)
+        window = wait_until(lambda: next((w for w in self.desktop.windows_named(f"^{TITLE}$")
+                                          if w != self.window), None), "a new game's window")
+        self.desktop.xdotool("windowclose", str(window))
+        self.assertEqual(game.wait(timeout=10), 0)
+
 
 if __name__ == "__main__":
     run_tests()
