@@ -1,12 +1,21 @@
 """A desktop of the tests' own: an X server, a window manager, a panel that shrinks the work
 area, the accessibility bus, and the game, all read and driven from outside like a player and a
-screen reader would."""
+screen reader would.
 
+Every process a desktop starts ends with it, on every path out of a test: stop() ends them all,
+and is also run at exit and when the fixture is asked to stop (SIGTERM, SIGINT, SIGHUP); should
+the fixture itself be killed, the kernel sends its children SIGTERM. None of them holds the
+fixture's output open, so CTest never waits on a straggler; what they print goes to a log that
+stop() copies to the fixture's standard error."""
+
+import atexit
+import ctypes
 import os
 import re
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
@@ -15,16 +24,28 @@ WAIT_SECONDS = 10
 START_SECONDS = 30
 SKIPPED = 77  # what CTest is told when no display server can be started here
 
+_PR_SET_PDEATHSIG = 1
+_libc = ctypes.CDLL(None, use_errno=True)
+_running = set()  # desktops not yet stopped
+
 
 class NoXServer(Exception):
     """Raised when no X server can be started here; the tests are then skipped."""
 
 
-def wait_until(predicate, what, timeout=WAIT_SECONDS):
-    """Polls predicate until it returns something true; fails naming what was awaited."""
+class ProcessEnded(AssertionError):
+    """Raised when a process a wait depends on has ended."""
+
+
+def wait_until(predicate, what, timeout=WAIT_SECONDS, alive=None):
+    """Polls predicate until it returns something true; fails naming what was awaited. With
+    alive, a process, fails at once when that process has ended."""
     deadline = time.monotonic() + timeout
     last = None
     while time.monotonic() < deadline:
+        if alive is not None and alive.poll() is not None:
+            raise ProcessEnded(f"{alive.args[0]} ended with status {alive.returncode} while "
+                               f"waiting for {what}")
         try:
             last = predicate()
         except (subprocess.SubprocessError, ValueError, LookupError) as error:
@@ -36,6 +57,26 @@ def wait_until(predicate, what, timeout=WAIT_SECONDS):
     raise AssertionError(f"timed out after {timeout} s waiting for {what} (last: {last!r})")
 
 
+def _end_with_the_fixture():
+    """Runs in each child before it starts: the kernel sends it SIGTERM if the fixture dies."""
+    _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+def _stop_all():
+    for desktop in list(_running):
+        desktop.stop()
+
+
+def _stop_on_signal(number, _frame):
+    # Leaves through SystemExit, so that cleanups, finally blocks and atexit all run.
+    raise SystemExit(128 + number)
+
+
+atexit.register(_stop_all)
+for _number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+    signal.signal(_number, _stop_on_signal)
+
+
 class Desktop:
     def __init__(self, width=1024, height=768, panel_height=30):
         self.width, self.height, self.panel_height = width, height, panel_height
@@ -45,12 +86,23 @@ class Desktop:
             self.env.pop(variable, None)
         self.env["QT_QPA_PLATFORMTHEME"] = ""
         self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        self.log = tempfile.TemporaryFile(prefix="desktop-log-")
+        _running.add(self)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.stop()
 
     # Processes ---------------------------------------------------------------------------------
 
     def spawn(self, *command, **options):
+        options.setdefault("stdout", subprocess.DEVNULL)
+        options.setdefault("stderr", self.log)
         process = subprocess.Popen(command, env=self.env, start_new_session=True,
-                                   stdin=subprocess.DEVNULL, **options)
+                                   stdin=subprocess.DEVNULL, preexec_fn=_end_with_the_fixture,
+                                   **options)
         self.processes.append(process)
         return process
 
@@ -66,16 +118,14 @@ class Desktop:
         number = self._read_display(read_end, server)
         self.env["DISPLAY"] = f":{number}"
 
-        self.spawn("openbox", "--sm-disable", stdout=subprocess.DEVNULL,
-                   stderr=subprocess.DEVNULL)
+        self.spawn("openbox", "--sm-disable")
         # The window manager publishes the work area once it has taken over the screen.
         wait_until(lambda: self.work_area()[2:] == (self.width, self.height), "the window manager",
                    START_SECONDS)
         if panel is not None:
             self.start_panel(panel, self.panel_height)
         # The accessibility bus must be up before the game starts, or the game never joins it.
-        self.spawn("/usr/libexec/at-spi-bus-launcher", "--launch-immediately",
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.spawn("/usr/libexec/at-spi-bus-launcher", "--launch-immediately")
         import accessibility  # pylint: disable=import-outside-toplevel
         wait_until(accessibility.bus_is_up, "the accessibility bus", START_SECONDS)
 
@@ -116,6 +166,7 @@ class Desktop:
         return int(data)
 
     def stop(self):
+        """Ends every process started here, and copies what they printed to standard error."""
         for process in reversed(self.processes):
             if process.poll() is None:
                 try:
@@ -131,6 +182,14 @@ class Desktop:
             if process.stdout is not None:
                 process.stdout.close()
         self.processes.clear()
+        if self in _running:
+            _running.discard(self)
+            self.log.seek(0)
+            printed = self.log.read().decode(errors="replace")
+            self.log.close()
+            if printed.strip():
+                sys.stderr.write(f"--- what the desktop's processes printed ---\n{printed}")
+                sys.stderr.flush()
 
     # Reading the X server ----------------------------------------------------------------------
 
@@ -151,6 +210,15 @@ class Desktop:
         except subprocess.CalledProcessError:
             return []
         return [int(w) for w in found.split()]
+
+    def window_of(self, process, pattern):
+        """A visible window of that process whose name matches the pattern, or None."""
+        try:
+            found = self.xdotool("search", "--onlyvisible", "--pid", str(process.pid), "--name",
+                                 pattern)
+        except subprocess.CalledProcessError:
+            return None
+        return int(found.split()[0]) if found.split() else None
 
     def property(self, window, name):
         return self.x("xprop", "-id", str(window), name)

@@ -19,7 +19,6 @@ VERDICTS = ("ничего подобного!", "1 корова", "2 коров�
             "2 быка, 1 корова", "2 быка, 2 коровы", "3 быка", "4 быка")
 
 
-
 class GameOnADesktop(unittest.TestCase):
     desktop = None
     window = None
@@ -27,24 +26,18 @@ class GameOnADesktop(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.desktop = Desktop()
+        # Runs however setting up ends, which tearDownClass would not after a failure here.
+        cls.addClassCleanup(cls.desktop.stop)
         try:
             cls.desktop.start(PANEL)
         except NoXServer as error:
-            cls.desktop.stop()
             raise unittest.SkipTest(str(error)) from error
-        except BaseException:
-            cls.desktop.stop()
-            raise
         import accessibility  # pylint: disable=import-outside-toplevel
         cls.a11y = accessibility
         cls.game = cls.desktop.spawn(EXECUTABLE)
-        cls.window = wait_until(lambda: (cls.desktop.windows_named(f"^{TITLE}$") or [None])[0],
-                                "the game's window")
-        wait_until(cls.fits, "the window to fill the work area")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.desktop.stop()
+        cls.window = wait_until(lambda: cls.desktop.window_of(cls.game, f"^{TITLE}$"),
+                                "the game's window", alive=cls.game)
+        wait_until(cls.fits, "the window to fill the work area", alive=cls.game)
 
     # Helpers -----------------------------------------------------------------------------------
 
@@ -270,8 +263,8 @@ class GameOnADesktop(unittest.TestCase):
 
     def test_16_a_termination_signal_ends_the_game_cleanly_even_with_a_box_up(self):
         game = self.desktop.spawn(EXECUTABLE)
-        window = wait_until(lambda: (self.desktop.windows_named(f"^{TITLE}$") or [None])[0],
-                            "a new game's window")
+        window = wait_until(lambda: self.desktop.window_of(game, f"^{TITLE}$"),
+                            "a new game's window", alive=game)
         self.desktop.xdotool("windowactivate", "--sync", str(window))
         self.enter_guess("abc")
         wait_until(self.boxes, "the message box")
@@ -281,8 +274,8 @@ class GameOnADesktop(unittest.TestCase):
 
     def test_17_a_window_destroyed_from_outside_ends_the_game(self):
         game = self.desktop.spawn(EXECUTABLE)
-        window = wait_until(lambda: next((w for w in self.desktop.windows_named(f"^{TITLE}$")
-                                          if w != self.window), None), "a new game's window")
+        window = wait_until(lambda: self.desktop.window_of(game, f"^{TITLE}$"),
+                            "a new game's window", alive=game)
         self.desktop.xdotool("windowclose", str(window))
         self.assertEqual(game.wait(timeout=10), 0)
 

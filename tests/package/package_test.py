@@ -74,9 +74,9 @@ class Installation(unittest.TestCase):
             desktop.start(PANEL)
         except NoXServer as error:
             self.skipTest(str(error))
-        desktop.spawn(os.path.join(root, "usr", INSTALLED[0]))
-        window = wait_until(lambda: (desktop.windows_named("^Быки и коровы$") or [None])[0],
-                            "the installed game's window")
+        game = desktop.spawn(os.path.join(root, "usr", INSTALLED[0]))
+        window = wait_until(lambda: desktop.window_of(game, "^Быки и коровы$"),
+                            "the installed game's window", alive=game)
         wait_until(lambda: "Icon (32 x 32)" in desktop.property(window, "_NET_WM_ICON"),
                    "the installed game's 32 x 32 icon")
 

@@ -5,7 +5,6 @@ through the accessibility tree and screenshots."""
 
 import os
 import re
-import subprocess
 import sys
 import tempfile
 import time
@@ -24,49 +23,40 @@ class GameUnderWayland(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.desktop = Desktop(width=1024, height=768)
+        cls.addClassCleanup(cls.desktop.stop)
         try:
             cls.desktop.start()
         except NoXServer as error:
-            cls.desktop.stop()
             raise unittest.SkipTest(str(error)) from error
         import accessibility  # pylint: disable=import-outside-toplevel
         cls.a11y = accessibility
-        try:
-            cls.start_weston_and_game()
-        except BaseException:
-            cls.desktop.stop()
-            raise
+        cls.start_weston_and_game()
 
     @classmethod
     def start_weston_and_game(cls):
         cls.runtime = tempfile.TemporaryDirectory(prefix="wayland-")
+        cls.addClassCleanup(cls.runtime.cleanup)
         os.chmod(cls.runtime.name, 0o700)
         env = cls.desktop.env
         env["XDG_RUNTIME_DIR"] = cls.runtime.name
         cls.desktop.spawn("weston", "--backend=x11-backend.so", "--use-pixman", "--no-config",
                           "--socket=wayland-test", f"--width={OUTPUT[0]}",
-                          f"--height={OUTPUT[1]}", "--idle-time=0",
-                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                          f"--height={OUTPUT[1]}", "--idle-time=0")
         wait_until(lambda: os.path.exists(os.path.join(cls.runtime.name, "wayland-test")),
                    "Weston's socket")
         cls.weston = wait_until(cls.weston_window, "Weston's window")
         env["WAYLAND_DISPLAY"] = "wayland-test"
         env["QT_QPA_PLATFORM"] = "wayland"
-        cls.desktop.spawn(EXECUTABLE)
+        game = cls.desktop.spawn(EXECUTABLE)
         del env["QT_QPA_PLATFORM"], env["WAYLAND_DISPLAY"]
         wait_until(lambda: cls.a11y.find(cls.a11y.application(BOX_TITLE), "filler"),
-                   "the game's window")
+                   "the game's window", alive=game)
 
     @classmethod
     def weston_window(cls):
         tree = cls.desktop.x("xwininfo", "-root", "-tree")
         match = re.search(r"(0x[0-9a-f]+) \"Weston Compositor[^\"]*\"", tree)
         return match.group(1) if match else None
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.desktop.stop()
-        cls.runtime.cleanup()
 
     def app(self):
         return self.a11y.application(BOX_TITLE)

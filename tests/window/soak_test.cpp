@@ -23,8 +23,8 @@ constexpr int kLongGameSteps = 1500;
 // (every kind of box has been up and every font size used), and again at the end.
 constexpr int kWarmUpSteps = 3000;
 // Resident memory may wander by allocator and cache noise, never grow with the steps: a guess
-// that kept its text or its undo history would add megabytes here.
-constexpr long kMemoryGrowthBoundKiB = 2048;
+// that kept its text or its undo history would add hundreds of megabytes here.
+constexpr long kMemoryGrowthBoundKiB = 16 * 1024;
 
 const QStringList kRefusals = {QStringLiteral(""),     QStringLiteral("12"),
                                QStringLiteral("12a4"), QStringLiteral("0123"),

@@ -1,0 +1,97 @@
+"""The desktop fixture itself: whichever way a run ends (the game failing to start, an exception,
+a stop request, the fixture being killed), it ends quickly and leaves no process behind."""
+
+import os
+import signal
+import subprocess
+import sys
+import time
+import unittest
+import uuid
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+# The desktop starts in a few seconds; a failure to start the game must not take much longer.
+FAILS_WITHIN_SECONDS = 20
+
+# Starts a desktop with its panel, says so, then does what its argument says.
+DESKTOP_SCRIPT = f"""
+import sys, time
+sys.path.insert(0, {HERE!r})
+from desktop import Desktop
+desktop = Desktop()
+desktop.start(sys.argv[2])
+print("up", flush=True)
+if sys.argv[1] == "raise":
+    raise RuntimeError("a test gone wrong")
+time.sleep(60)
+"""
+
+
+def processes_marked(mark):
+    """The processes whose environment carries the mark."""
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/environ", "rb") as environ:
+                if f"BAC_FIXTURE_MARK={mark}".encode() in environ.read().split(b"\0"):
+                    with open(f"/proc/{entry}/comm", encoding="utf-8") as comm:
+                        found.append(f"{entry} {comm.read().strip()}")
+        except OSError:
+            continue
+    return found
+
+
+class Fixture(unittest.TestCase):
+    def setUp(self):
+        self.mark = uuid.uuid4().hex
+        self.env = dict(os.environ, BAC_FIXTURE_MARK=self.mark)
+
+    def assert_nothing_left(self):
+        deadline = time.monotonic() + 10
+        while processes_marked(self.mark) and time.monotonic() < deadline:
+            time.sleep(0.1)
+        self.assertEqual(processes_marked(self.mark), [])
+
+    def start_desktop(self, then):
+        process = subprocess.Popen(
+            [sys.executable, "-c", DESKTOP_SCRIPT, then, os.environ["BAC_PANEL"]], env=self.env,
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.addCleanup(process.stdout.close)
+        self.assertEqual(process.stdout.readline().strip(), "up")
+        self.assertNotEqual(processes_marked(self.mark), [])
+        return process
+
+    def test_a_game_that_exits_at_once_fails_the_run_within_seconds(self):
+        started = time.monotonic()
+        done = subprocess.run(
+            [sys.executable, os.path.join(HERE, "desktop_test.py")],
+            env=dict(self.env, BAC_EXECUTABLE="/bin/true"), capture_output=True, text=True,
+            timeout=120, check=False)
+        elapsed = time.monotonic() - started
+        self.assertNotIn(done.returncode, (0, 77), done.stderr)
+        self.assertIn("ended with status 0 while waiting for the game's window", done.stderr)
+        self.assertLess(elapsed, FAILS_WITHIN_SECONDS)
+        self.assert_nothing_left()
+
+    def test_an_exception_leaves_nothing(self):
+        process = self.start_desktop("raise")
+        self.assertEqual(process.wait(timeout=30), 1)
+        self.assert_nothing_left()
+
+    def test_a_stop_request_leaves_nothing(self):
+        process = self.start_desktop("sleep")
+        process.send_signal(signal.SIGTERM)
+        self.assertEqual(process.wait(timeout=30), 128 + signal.SIGTERM)
+        self.assert_nothing_left()
+
+    def test_a_killed_fixture_leaves_nothing(self):
+        process = self.start_desktop("sleep")
+        process.kill()
+        process.wait(timeout=30)
+        self.assert_nothing_left()
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
