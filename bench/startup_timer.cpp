@@ -1,14 +1,19 @@
-// Times start-up side by side: for each program, from exec until its window is on the screen and
-// painted (its guess field, at (300, 40) in the window, has turned white), and its peak memory.
-// The programs run in turn, one at a time, on the X display in DISPLAY with no window manager.
+// Times start-up side by side on the X display in DISPLAY, where a window manager and a panel
+// run: for each program, from exec to the end of its start-up paint burst (the last paint of its
+// top-level window before it stays quiet for half a second), the paint that came first, how
+// many ConfigureNotify events its window got after it was mapped (each one a resize or a move
+// the player may see), whether its frame then equals the work area, and its peak memory.
+// The programs run in turn, one at a time, alternating which goes first.
 // Usage: startup_timer RUNS PROGRAM...
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,33 +21,86 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr auto kQuiet = std::chrono::milliseconds(500);
+constexpr auto kGiveUp = std::chrono::seconds(20);
+constexpr uint16_t kCursorWidth = 8;
+
+template <typename T> using Owned = std::unique_ptr<T, decltype(&std::free)>;
 
 struct Sample {
-    double milliseconds = 0;
+    double firstPaintMs = 0;
+    double settledMs = 0; // the end of the paint burst
+    int configuresAfterMap = 0;
+    bool fillsWorkArea = false;
     long peakKilobytes = 0;
 };
 
-bool pixelIsWhite(xcb_connection_t* connection, xcb_window_t window, int16_t x, int16_t y)
+struct Display {
+    xcb_connection_t* connection = nullptr;
+    xcb_window_t root = XCB_WINDOW_NONE;
+    uint8_t damageEvent = 0;
+};
+
+xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 {
-    const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
-        xcb_get_image_reply(
+    const Owned<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(
             connection,
-            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, x, y, 1, 1, 0xffffffffU),
+            xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
             nullptr),
         &std::free);
-    if (!image || xcb_get_image_data_length(image.get()) < 3) {
-        return false;
-    }
-    const uint8_t* const pixel = xcb_get_image_data(image.get());
-    return pixel[0] == 0xff && pixel[1] == 0xff && pixel[2] == 0xff;
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-std::optional<Sample> runOnce(xcb_connection_t* connection, const std::string& program)
+std::vector<uint32_t> cardinals(const Display& display, xcb_window_t window, const char* name)
+{
+    const Owned<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(display.connection,
+                               xcb_get_property(display.connection, 0, window,
+                                                atom(display.connection, name), XCB_ATOM_ANY, 0,
+                                                16),
+                               nullptr),
+        &std::free);
+    if (!reply || reply->format != 32) {
+        return {};
+    }
+    const auto* const values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+// The window's client area grown by its frame extents, as EWMH defines the outer frame, against
+// the work area.
+bool fillsWorkArea(const Display& display, xcb_window_t window)
+{
+    const Owned<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(display.connection, xcb_get_geometry(display.connection, window),
+                               nullptr),
+        &std::free);
+    const Owned<xcb_translate_coordinates_reply_t> origin(
+        xcb_translate_coordinates_reply(
+            display.connection,
+            xcb_translate_coordinates(display.connection, window, display.root, 0, 0), nullptr),
+        &std::free);
+    const std::vector<uint32_t> extents = cardinals(display, window, "_NET_FRAME_EXTENTS");
+    const std::vector<uint32_t> workArea = cardinals(display, display.root, "_NET_WORKAREA");
+    if (!geometry || !origin || extents.size() != 4 || workArea.size() < 4) {
+        return false;
+    }
+    const auto left = static_cast<int64_t>(origin->dst_x) - extents[0];
+    const auto top = static_cast<int64_t>(origin->dst_y) - extents[2];
+    const int64_t width = geometry->width + extents[0] + extents[1];
+    const int64_t height = geometry->height + extents[2] + extents[3];
+    return left == workArea[0] && top == workArea[1] && width == workArea[2] &&
+           height == workArea[3];
+}
+
+std::optional<Sample> runOnce(const Display& display, const std::string& program)
 {
     const Clock::time_point start = Clock::now();
     const pid_t child = fork();
@@ -50,49 +108,143 @@ std::optional<Sample> runOnce(xcb_connection_t* connection, const std::string& p
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    xcb_window_t shown = XCB_WINDOW_NONE;
-    const Clock::time_point deadline = start + std::chrono::seconds(20);
-    while (shown == XCB_WINDOW_NONE && Clock::now() < deadline) {
-        if (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
-            if ((event->response_type & 0x7fU) == XCB_MAP_NOTIFY) {
-                const auto* const map = reinterpret_cast<xcb_map_notify_event_t*>(event);
-                if (map->override_redirect == 0) {
-                    shown = map->window;
+    xcb_connection_t* const connection = display.connection;
+    std::set<xcb_window_t> created;
+    xcb_window_t client = XCB_WINDOW_NONE;
+    const xcb_damage_damage_t damage = xcb_generate_id(connection);
+    std::optional<Clock::time_point> firstPaint;
+    std::optional<Clock::time_point> lastPaint;
+    Sample sample;
+    const Clock::time_point deadline = start + kGiveUp;
+
+    while (Clock::now() < deadline && !(lastPaint && Clock::now() - *lastPaint > kQuiet)) {
+        xcb_generic_event_t* const event = xcb_poll_for_event(connection);
+        if (event == nullptr) {
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        const uint8_t type = event->response_type & 0x7fU;
+        if (type == XCB_CREATE_NOTIFY) {
+            const auto* const create = reinterpret_cast<xcb_create_notify_event_t*>(event);
+            if (create->override_redirect == 0 && create->parent == display.root) {
+                const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY |
+                                      (getenv("DEBUG_DAMAGE") ? XCB_EVENT_MASK_PROPERTY_CHANGE : 0);
+                xcb_change_window_attributes(connection, create->window, XCB_CW_EVENT_MASK, &mask);
+                xcb_flush(connection);
+                created.insert(create->window);
+            }
+        } else if (type == XCB_MAP_NOTIFY && client == XCB_WINDOW_NONE) {
+            const auto* const map = reinterpret_cast<xcb_map_notify_event_t*>(event);
+            // The program's window, mapped by the window manager inside its frame.
+            if (map->event == map->window && created.contains(map->window)) {
+                const std::vector<uint32_t> pid = cardinals(display, map->window, "_NET_WM_PID");
+                if (!pid.empty() && static_cast<pid_t>(pid[0]) == child) {
+                    client = map->window;
+                    xcb_damage_create(connection, damage, client,
+                                      XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+                    xcb_flush(connection);
                 }
             }
-            std::free(event);
-        } else {
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        } else if (type == XCB_PROPERTY_NOTIFY && getenv("DEBUG_DAMAGE")) {
+            const auto* const p = reinterpret_cast<xcb_property_notify_event_t*>(event);
+            const Owned<xcb_get_atom_name_reply_t> name(
+                xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, p->atom),
+                                        nullptr),
+                &std::free);
+            if (name)
+                fprintf(stderr, "%.1f property %x %.*s\n",
+                        std::chrono::duration<double, std::milli>(now - start).count(), p->window,
+                        xcb_get_atom_name_name_length(name.get()),
+                        xcb_get_atom_name_name(name.get()));
+        } else if (type == XCB_REPARENT_NOTIFY && getenv("DEBUG_DAMAGE")) {
+            fprintf(stderr, "%.1f reparent\n",
+                    std::chrono::duration<double, std::milli>(now - start).count());
+        } else if (type == XCB_CONFIGURE_NOTIFY && client != XCB_WINDOW_NONE) {
+            const auto* const configure = reinterpret_cast<xcb_configure_notify_event_t*>(event);
+            if (configure->window == client && configure->event == client) {
+                if (getenv("DEBUG_DAMAGE"))
+                    fprintf(stderr, "%.1f configure %d,%d %dx%d synthetic=%d\n",
+                            std::chrono::duration<double, std::milli>(now - start).count(),
+                            configure->x, configure->y, configure->width, configure->height,
+                            (event->response_type & 0x80) != 0);
+                ++sample.configuresAfterMap;
+            }
+        } else if (type == display.damageEvent + XCB_DAMAGE_NOTIFY) {
+            const auto* const d = reinterpret_cast<xcb_damage_notify_event_t*>(event);
+            if (getenv("DEBUG_DAMAGE"))
+                fprintf(stderr, "%.1f damage %d,%d %dx%d\n",
+                        std::chrono::duration<double, std::milli>(now - start).count(), d->area.x,
+                        d->area.y, d->area.width, d->area.height);
+            // A paint a few pixels wide is a text cursor blinking, which goes on for good.
+            if (d->area.width > kCursorWidth) {
+                if (!firstPaint) {
+                    firstPaint = now;
+                }
+                lastPaint = now;
+            }
         }
+        std::free(event);
     }
-    bool painted = false;
-    while (shown != XCB_WINDOW_NONE && !painted && Clock::now() < deadline) {
-        painted = pixelIsWhite(connection, shown, 300, 40);
-        if (!painted) {
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+    if (client != XCB_WINDOW_NONE) {
+        sample.fillsWorkArea = fillsWorkArea(display, client);
+        xcb_damage_destroy(connection, damage);
     }
-    const double milliseconds =
-        std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    // Let it settle after its first paint before reading its peak memory.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (const xcb_window_t window : created) {
+        const uint32_t none = XCB_EVENT_MASK_NO_EVENT;
+        xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &none);
+    }
     kill(child, SIGTERM);
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
+    xcb_flush(connection);
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
         std::free(event);
     }
-    if (!painted) {
+    if (!firstPaint) {
         return std::nullopt;
     }
-    return Sample{milliseconds, usage.ru_maxrss};
+    const auto sinceStart = [start](Clock::time_point at) {
+        return std::chrono::duration<double, std::milli>(at - start).count();
+    };
+    sample.firstPaintMs = sinceStart(*firstPaint);
+    sample.settledMs = sinceStart(*lastPaint);
+    sample.peakKilobytes = usage.ru_maxrss;
+    return sample;
 }
 
 template <typename T> T median(std::vector<T> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+std::optional<Display> openDisplay()
+{
+    Display display;
+    display.connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(display.connection) != 0) {
+        return std::nullopt;
+    }
+    const xcb_query_extension_reply_t* const damage =
+        xcb_get_extension_data(display.connection, &xcb_damage_id);
+    if (damage == nullptr || damage->present == 0) {
+        return std::nullopt;
+    }
+    display.damageEvent = damage->first_event;
+    const Owned<xcb_damage_query_version_reply_t> version(
+        xcb_damage_query_version_reply(display.connection,
+                                       xcb_damage_query_version(display.connection,
+                                                                XCB_DAMAGE_MAJOR_VERSION,
+                                                                XCB_DAMAGE_MINOR_VERSION),
+                                       nullptr),
+        &std::free);
+    display.root = xcb_setup_roots_iterator(xcb_get_setup(display.connection)).data->root;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(display.connection, display.root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(display.connection);
+    return display;
 }
 
 } // namespace
@@ -105,22 +257,17 @@ int main(int argc, char* argv[])
     }
     const int runs = std::atoi(argv[1]);
     const std::vector<std::string> programs(argv + 2, argv + argc);
-    xcb_connection_t* const connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection) != 0) {
-        std::fputs("startup_timer: no X display\n", stderr);
+    const std::optional<Display> display = openDisplay();
+    if (!display) {
+        std::fputs("startup_timer: no X display with the DAMAGE extension\n", stderr);
         return 1;
     }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(connection);
 
     std::vector<std::vector<Sample>> samples(programs.size());
     for (int run = 0; run < runs; ++run) {
         for (size_t p = 0; p < programs.size(); ++p) {
-            // Alternate the order so neither program always runs on a warmer machine.
             const size_t which = run % 2 == 0 ? p : programs.size() - 1 - p;
-            if (const auto sample = runOnce(connection, programs[which])) {
+            if (const auto sample = runOnce(*display, programs[which])) {
                 samples[which].push_back(*sample);
             } else {
                 std::fprintf(stderr, "%s: no painted window\n", programs[which].c_str());
@@ -129,25 +276,39 @@ int main(int argc, char* argv[])
         }
     }
 
-    std::vector<double> times;
+    std::vector<double> settled;
+    std::vector<double> first;
     std::vector<long> peaks;
     for (size_t p = 0; p < programs.size(); ++p) {
-        std::vector<double> ms;
+        std::vector<double> settledMs;
+        std::vector<double> firstMs;
         std::vector<long> kb;
+        int configures = 0;
+        int mostConfigures = 0;
+        int filled = 0;
         for (const Sample& s : samples[p]) {
-            ms.push_back(s.milliseconds);
+            settledMs.push_back(s.settledMs);
+            firstMs.push_back(s.firstPaintMs);
             kb.push_back(s.peakKilobytes);
+            configures += s.configuresAfterMap;
+            mostConfigures = std::max(mostConfigures, s.configuresAfterMap);
+            filled += s.fillsWorkArea ? 1 : 0;
         }
-        times.push_back(median(ms));
+        settled.push_back(median(settledMs));
+        first.push_back(median(firstMs));
         peaks.push_back(median(kb));
-        std::printf("%-40s median %.1f ms to a painted window, median peak %ld KiB (%d runs)\n",
-                    programs[p].c_str(), times.back(), peaks.back(), runs);
+        std::printf("%s\n  median %.1f ms to the end of the start-up paints, %.1f ms to the "
+                    "first; %d configures after the map in %d runs (at most %d in one); frame = "
+                    "work area in %d of %d runs; median peak %ld KiB\n",
+                    programs[p].c_str(), settled.back(), first.back(), configures, runs,
+                    mostConfigures, filled, runs, peaks.back());
     }
     for (size_t p = 1; p < programs.size(); ++p) {
-        std::printf("ratio %s / %s: time %.3f, peak memory %.3f\n", programs[0].c_str(),
-                    programs[p].c_str(), times[0] / times[p],
+        std::printf("ratio %s / %s: end of paints %.3f, first paint %.3f, peak memory %.3f\n",
+                    programs[0].c_str(), programs[p].c_str(), settled[0] / settled[p],
+                    first[0] / first[p],
                     static_cast<double>(peaks[0]) / static_cast<double>(peaks[p]));
     }
-    xcb_disconnect(connection);
+    xcb_disconnect(display->connection);
     return 0;
 }

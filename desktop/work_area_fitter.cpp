@@ -6,17 +6,20 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include "desktop/x11_frame.h"
+#include "desktop/x11_motif_hints.h"
 
 namespace {
 
-// At most this many fitting requests in a burst that never converges.
+// Requests in a row that the window manager may leave unanswered before the next ones are spaced
+// out, and how far; also how often a window that does not fit looks again.
 constexpr int kMaxUnansweredRequests = 8;
-constexpr qint64 kBurstMilliseconds = 2000;
+constexpr int kRecheckMilliseconds = 250;
+// How long the window waits, before it is first shown, to learn its frame.
+constexpr std::chrono::milliseconds kFrameExtentsWait(200);
 
 QRect toNativePixels(const QRect& rect, qreal ratio)
 {
@@ -24,6 +27,14 @@ QRect toNativePixels(const QRect& rect, qreal ratio)
             static_cast<int>(std::lround(rect.y() * ratio)),
             static_cast<int>(std::lround(rect.width() * ratio)),
             static_cast<int>(std::lround(rect.height() * ratio))};
+}
+
+QRect toLogicalPixels(const QRect& rect, qreal ratio)
+{
+    return {static_cast<int>(std::lround(rect.x() / ratio)),
+            static_cast<int>(std::lround(rect.y() / ratio)),
+            static_cast<int>(std::lround(rect.width() / ratio)),
+            static_cast<int>(std::lround(rect.height() / ratio))};
 }
 
 // A Wayland client can neither place itself nor learn the work area; a maximized window is what
@@ -46,14 +57,18 @@ WorkAreaFitter::WorkAreaFitter(QWidget* window)
     : QObject(window)
     , window_(window)
 {
+    recheck_.setSingleShot(true);
+    recheck_.setInterval(kRecheckMilliseconds);
+    connect(&recheck_, &QTimer::timeout, this, &WorkAreaFitter::scheduleFit);
+
+    window_->winId(); // the native window, not yet shown
     if (onWayland()) {
         window_->setWindowState(Qt::WindowMaximized);
     } else {
-        // The frame is unknown until the window manager has framed the window; start from the
-        // work area itself and correct once the frame is known.
-        window_->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        placeBeforeFirstShow();
     }
     window_->installEventFilter(this);
+    window_->windowHandle()->installEventFilter(this);
     QCoreApplication::instance()->installNativeEventFilter(this);
     watchScreen(QGuiApplication::primaryScreen());
     connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen* screen) {
@@ -67,6 +82,22 @@ WorkAreaFitter::~WorkAreaFitter()
     QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
+void WorkAreaFitter::placeBeforeFirstShow()
+{
+    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+    x11ForbidMove(window_);
+    const std::optional<QMargins> frame = x11FrameExtentsBeforeMapping(window_, kFrameExtentsWait);
+    if (!frame) {
+        // The frame becomes known once the window manager has framed the window; start from
+        // the work area itself and correct then.
+        window_->setGeometry(workArea);
+        return;
+    }
+    const qreal ratio = window_->devicePixelRatioF();
+    window_->setGeometry(
+        toLogicalPixels(toNativePixels(workArea, ratio).marginsRemoved(*frame), ratio));
+}
+
 void WorkAreaFitter::watchScreen(QScreen* screen)
 {
     if (screen != nullptr) {
@@ -77,7 +108,9 @@ void WorkAreaFitter::watchScreen(QScreen* screen)
 
 bool WorkAreaFitter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == window_) {
+    if (watched == window_->windowHandle() && event->type() == QEvent::Expose) {
+        scheduleFit();
+    } else if (watched == window_) {
         switch (event->type()) {
         case QEvent::Show:
         case QEvent::Move:
@@ -94,8 +127,12 @@ bool WorkAreaFitter::eventFilter(QObject* watched, QEvent* event)
 
 bool WorkAreaFitter::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
-    if (eventType == "xcb_generic_event_t" && window_->internalWinId() != 0 &&
-        isX11FrameEvent(window_, message)) {
+    if (eventType != "xcb_generic_event_t" || window_->internalWinId() == 0) {
+        return false;
+    }
+    if (isX11MoveAllowedEvent(window_, message)) {
+        x11ForbidMove(window_);
+    } else if (isX11FrameEvent(window_, message)) {
         scheduleFit();
     }
     return false;
@@ -107,14 +144,19 @@ void WorkAreaFitter::scheduleFit()
 {
     if (!fitPending_) {
         fitPending_ = true;
-        QTimer::singleShot(0, this, &WorkAreaFitter::fit);
+        QMetaObject::invokeMethod(this, &WorkAreaFitter::fit, Qt::QueuedConnection);
     }
 }
 
 void WorkAreaFitter::fit()
 {
     fitPending_ = false;
-    if (!window_->isVisible() || window_->isMinimized() || window_->isFullScreen()) {
+    // Until the window manager has framed and mapped the window, its geometry is the window
+    // manager's work in progress; a request then only makes it answer again. The first expose
+    // brings the next fit.
+    const QWindow* const handle = window_->windowHandle();
+    if (!window_->isVisible() || window_->isMinimized() ||
+        (handle != nullptr && !handle->isExposed())) {
         return;
     }
     if (onWayland()) {
@@ -123,7 +165,15 @@ void WorkAreaFitter::fit()
         }
         return;
     }
+    if (window_->isFullScreen()) {
+        // Full screen covers the panels; leaving it is the first step back to the work area.
+        if (mayRequest()) {
+            window_->setWindowState(window_->windowState() & ~Qt::WindowFullScreen);
+        }
+        return;
+    }
     if (window_->isMaximized()) {
+        unansweredRequests_ = 0;
         return;
     }
 
@@ -136,9 +186,12 @@ void WorkAreaFitter::fit()
                           : window_->frameGeometry() == workArea;
     if (fits) {
         unansweredRequests_ = 0;
+        recheck_.stop();
         return;
     }
-
+    // A window manager that ignores a request (as some do during a drag) sends nothing to say
+    // so; until the window fits, it looks again on its own.
+    recheck_.start();
     if (!mayRequest()) {
         return;
     }
@@ -156,13 +209,11 @@ void WorkAreaFitter::fit()
 
 bool WorkAreaFitter::mayRequest()
 {
-    if (!requestBurst_.isValid() || requestBurst_.elapsed() > kBurstMilliseconds) {
-        requestBurst_.start();
-        unansweredRequests_ = 0;
-    }
-    if (unansweredRequests_ >= kMaxUnansweredRequests) {
+    if (unansweredRequests_ >= kMaxUnansweredRequests && sinceLastRequest_.isValid() &&
+        sinceLastRequest_.elapsed() < kRecheckMilliseconds) {
         return false;
     }
     ++unansweredRequests_;
+    sinceLastRequest_.start();
     return true;
 }

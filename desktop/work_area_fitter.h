@@ -3,14 +3,20 @@
 #include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 
 class QScreen;
 class QWidget;
 
 // Keeps a top-level window's outer frame, title bar included, equal to the primary screen's work
-// area: at the first show, after any move or size change other than minimizing, and whenever the
-// work area changes. A maximized window is left to the window manager, which already fits it.
-// On Wayland, where a client cannot place itself, the window is kept maximized instead.
+// area: from its first frame on, after any move or size change other than minimizing (full
+// screen included), and whenever the work area changes. It tells the window manager that the
+// window cannot be moved, learns the frame before the window is first shown so that the first
+// frame is already the final one, and puts the window back wherever a window manager moved it
+// anyway. A maximized window is left to the window manager, which already fits it. On Wayland,
+// where a client cannot place itself, the window is kept maximized instead.
+//
+// Make it before the window is first shown.
 class WorkAreaFitter : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 
@@ -26,15 +32,19 @@ protected:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
+    // Gives the window the geometry whose frame is the work area before it is mapped.
+    void placeBeforeFirstShow();
     void watchScreen(QScreen* screen);
     void scheduleFit();
     void fit();
-    // Counts a request to the window manager, unless too many went unanswered lately.
+    // Counts a request to the window manager. Once many went unanswered in a row, the requests
+    // are spaced out, so that a window manager that refuses them all is not flooded, while one
+    // that only ignored them for a while (during a drag) soon sees the next.
     bool mayRequest();
 
     QWidget* const window_;
     bool fitPending_ = false;
-    // Requests the window manager did not follow; bounded so a refusal cannot start a loop.
     int unansweredRequests_ = 0;
-    QElapsedTimer requestBurst_;
+    QElapsedTimer sinceLastRequest_;
+    QTimer recheck_;
 };

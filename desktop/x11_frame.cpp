@@ -2,36 +2,48 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <memory>
+#include <thread>
 
-#include <xcb/xcb.h>
-
-#include <QGuiApplication>
 #include <QWidget>
+
+#include "desktop/x11_connection.h"
 
 namespace {
 
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); } // NOLINT: xcb replies are malloc'ed
-};
-template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
-
-xcb_connection_t* x11Connection()
+std::optional<QMargins> frameExtents(xcb_connection_t* connection, xcb_window_t window)
 {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
+    const X11Reply<xcb_get_property_reply_t> extents(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, window, x11Atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0,
+                         4),
+        nullptr));
+    if (!extents || extents->format != 32 || xcb_get_property_value_length(extents.get()) != 16) {
+        return std::nullopt;
+    }
+    const auto* const ltrb = static_cast<const uint32_t*>(xcb_get_property_value(extents.get()));
+    return QMargins(static_cast<int>(ltrb[0]), static_cast<int>(ltrb[2]), static_cast<int>(ltrb[1]),
+                    static_cast<int>(ltrb[3]));
 }
 
-xcb_atom_t frameExtentsAtom(xcb_connection_t* connection)
+xcb_window_t rootOf(xcb_connection_t* connection)
 {
-    static const xcb_atom_t atom = [connection] {
-        constexpr char name[] = "_NET_FRAME_EXTENTS";
-        const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr));
-        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    }();
-    return atom;
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+bool windowManagerSupports(xcb_connection_t* connection, xcb_atom_t feature)
+{
+    const X11Reply<xcb_get_property_reply_t> supported(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, rootOf(connection),
+                                                x11Atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096),
+                               nullptr));
+    if (!supported || supported->format != 32) {
+        return false;
+    }
+    const auto* const atoms =
+        static_cast<const xcb_atom_t*>(xcb_get_property_value(supported.get()));
+    const int count = xcb_get_property_value_length(supported.get()) / 4;
+    return std::find(atoms, atoms + count, feature) != atoms + count;
 }
 
 } // namespace
@@ -39,43 +51,65 @@ xcb_atom_t frameExtentsAtom(xcb_connection_t* connection)
 std::optional<X11Frame> x11FrameOf(const QWidget* window)
 {
     xcb_connection_t* const connection = x11Connection();
-    const auto id = static_cast<xcb_window_t>(window->internalWinId());
+    const xcb_window_t id = x11WindowOf(window);
     if (connection == nullptr || id == 0) {
         return std::nullopt;
     }
 
-    const auto geometryCookie = xcb_get_geometry(connection, id);
-    const auto extentsCookie =
-        xcb_get_property(connection, 0, id, frameExtentsAtom(connection), XCB_ATOM_CARDINAL, 0, 4);
-    const ReplyPtr<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection, geometryCookie, nullptr));
-    const ReplyPtr<xcb_get_property_reply_t> extents(
-        xcb_get_property_reply(connection, extentsCookie, nullptr));
+    const X11Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
     if (!geometry) {
         return std::nullopt;
     }
-    const ReplyPtr<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(
+    const X11Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(
         connection, xcb_translate_coordinates(connection, id, geometry->root, 0, 0), nullptr));
     if (!origin) {
         return std::nullopt;
     }
 
     X11Frame frame;
-    if (extents && extents->format == 32 && xcb_get_property_value_length(extents.get()) == 16) {
-        const auto* const ltrb =
-            static_cast<const uint32_t*>(xcb_get_property_value(extents.get()));
-        frame.borders = QMargins(static_cast<int>(ltrb[0]), static_cast<int>(ltrb[2]),
-                                 static_cast<int>(ltrb[1]), static_cast<int>(ltrb[3]));
-    }
+    frame.borders = frameExtents(connection, id).value_or(QMargins());
     frame.outer = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height)
                       .marginsAdded(frame.borders);
     return frame;
 }
 
+std::optional<QMargins> x11FrameExtentsBeforeMapping(const QWidget* window,
+                                                     std::chrono::milliseconds wait)
+{
+    xcb_connection_t* const connection = x11Connection();
+    const xcb_window_t id = x11WindowOf(window);
+    const xcb_atom_t request = x11Atom("_NET_REQUEST_FRAME_EXTENTS");
+    if (connection == nullptr || id == 0 || !windowManagerSupports(connection, request)) {
+        return std::nullopt;
+    }
+
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = request;
+    xcb_send_event(connection, 0, rootOf(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+
+    // The answer is a property on the window; Qt's event thread takes the events, so the
+    // property is read until it appears. Window managers answer within a millisecond or two.
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    do {
+        if (const auto extents = frameExtents(connection, id)) {
+            return extents;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return std::nullopt;
+}
+
 void x11PlaceClient(const QWidget* window, const QRect& client)
 {
     xcb_connection_t* const connection = x11Connection();
-    const auto id = static_cast<xcb_window_t>(window->internalWinId());
+    const xcb_window_t id = x11WindowOf(window);
     if (connection == nullptr || id == 0) {
         return;
     }
@@ -92,15 +126,13 @@ void x11PlaceClient(const QWidget* window, const QRect& client)
 bool isX11FrameEvent(const QWidget* window, const void* xcbEvent)
 {
     const auto* const event = static_cast<const xcb_generic_event_t*>(xcbEvent);
-    const auto id = static_cast<xcb_window_t>(window->internalWinId());
+    const xcb_window_t id = x11WindowOf(window);
     switch (event->response_type & 0x7fU) {
     case XCB_CONFIGURE_NOTIFY:
         return reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == id;
     case XCB_PROPERTY_NOTIFY: {
         const auto* const property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        xcb_connection_t* const connection = x11Connection();
-        return property->window == id && connection != nullptr &&
-               property->atom == frameExtentsAtom(connection);
+        return property->window == id && property->atom == x11Atom("_NET_FRAME_EXTENTS");
     }
     default:
         return false;
@@ -112,5 +144,5 @@ bool isX11DestroyEvent(const QWidget* window, const void* xcbEvent)
     const auto* const event = static_cast<const xcb_generic_event_t*>(xcbEvent);
     return (event->response_type & 0x7fU) == XCB_DESTROY_NOTIFY &&
            reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window ==
-               static_cast<xcb_window_t>(window->internalWinId());
+               x11WindowOf(window);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include <QMargins>
@@ -16,6 +17,12 @@ struct X11Frame {
 
 // Empty when not on X11 or the window has no native window yet.
 std::optional<X11Frame> x11FrameOf(const QWidget* window);
+
+// Asks the window manager, before the window is first mapped, what frame it will put around it
+// (EWMH's _NET_REQUEST_FRAME_EXTENTS), and waits at most the given time for the answer. Empty
+// when not on X11, without a window manager that offers this, or without an answer in time.
+std::optional<QMargins> x11FrameExtentsBeforeMapping(const QWidget* window,
+                                                     std::chrono::milliseconds wait);
 
 // Asks the window manager to place the client area at this rectangle.
 void x11PlaceClient(const QWidget* window, const QRect& client);

@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -71,6 +72,18 @@ void MessageBox::showMessage(QWidget* parent, const QString& text)
 {
     MessageBox box(text, parent);
     box.exec();
+}
+
+void MessageBox::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // Some window managers (openbox among them) offer to minimize any dialog whatever it asks
+    // for. A minimized box would leave the game blocked behind it with nothing to click, so it
+    // comes straight back.
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        activateWindow();
+    }
 }
 
 void MessageBox::centreOnPrimaryScreen()

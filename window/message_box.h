@@ -5,6 +5,7 @@
 // The program's modal message: its text, no icon and one OK button that Enter, Escape, a click
 // and the close button all dismiss. It is centred on the primary screen, wraps its text at half
 // the screen's width, starts a new line at each carriage return and bears the application title.
+// It offers the window manager a title and a close button only, and cannot be minimized.
 class MessageBox : public QDialog {
     Q_OBJECT
 
@@ -13,6 +14,9 @@ public:
 
     // Shows the text and returns once the player has dismissed it.
     static void showMessage(QWidget* parent, const QString& text);
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void centreOnPrimaryScreen();

@@ -29,8 +29,22 @@ _libc = ctypes.CDLL(None, use_errno=True)
 _running = set()  # desktops not yet stopped
 
 
+# The window managers the game is tried under, and how each is started on a bare X server.
+WINDOW_MANAGERS = {
+    "openbox": ["openbox", "--sm-disable"],
+    "xfwm4": ["xfwm4", "--compositor=off", "--sm-client-disable"],
+    "metacity": ["metacity", "--sm-disable", "--no-composite"],
+    "mutter": ["mutter", "--x11", "--replace", "--sm-disable"],
+    "kwin": ["kwin_x11", "--replace"],
+}
+
+
 class NoXServer(Exception):
     """Raised when no X server can be started here; the tests are then skipped."""
+
+
+class NoWindowManager(Exception):
+    """Raised when the window manager asked for cannot run here; its tests are then skipped."""
 
 
 class ProcessEnded(AssertionError):
@@ -78,14 +92,22 @@ for _number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
 
 
 class Desktop:
-    def __init__(self, width=1024, height=768, panel_height=30):
+    def __init__(self, width=1024, height=768, panel_height=30, window_manager="openbox",
+                 accessibility=True):
         self.width, self.height, self.panel_height = width, height, panel_height
+        self.window_manager = window_manager
+        self.accessibility = accessibility
         self.processes = []
         self.env = dict(os.environ)
         for variable in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "XAUTHORITY"):
             self.env.pop(variable, None)
         self.env["QT_QPA_PLATFORMTHEME"] = ""
-        self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        if accessibility:
+            self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        else:
+            # Nothing joins an accessibility bus, the window managers built on GTK included.
+            self.env["NO_AT_BRIDGE"] = "1"
+            self.env["GTK_A11Y"] = "none"
         self.log = tempfile.TemporaryFile(prefix="desktop-log-")
         _running.add(self)
 
@@ -107,6 +129,26 @@ class Desktop:
         return process
 
     def start(self, panel=None):
+        # Now and then, with many desktops starting at once, a client cannot open the display
+        # that its server just announced; a server started afresh serves it.
+        for attempt in range(3):
+            try:
+                self.start_server()
+                self.start_window_manager()
+                break
+            except NoWindowManager:
+                if attempt == 2:
+                    raise
+                self.end_processes()
+        if panel is not None:
+            self.start_panel(panel, self.panel_height)
+        if self.accessibility:
+            # The accessibility bus must be up before the game starts, or the game never joins.
+            self.spawn("/usr/libexec/at-spi-bus-launcher", "--launch-immediately")
+            import accessibility  # pylint: disable=import-outside-toplevel
+            wait_until(accessibility.bus_is_up, "the accessibility bus", START_SECONDS)
+
+    def start_server(self):
         read_end, write_end = os.pipe()
         try:
             server = self.spawn("Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
@@ -118,16 +160,28 @@ class Desktop:
         number = self._read_display(read_end, server)
         self.env["DISPLAY"] = f":{number}"
 
-        self.spawn("openbox", "--sm-disable")
-        # The window manager publishes the work area once it has taken over the screen.
-        wait_until(lambda: self.work_area()[2:] == (self.width, self.height), "the window manager",
-                   START_SECONDS)
-        if panel is not None:
-            self.start_panel(panel, self.panel_height)
-        # The accessibility bus must be up before the game starts, or the game never joins it.
-        self.spawn("/usr/libexec/at-spi-bus-launcher", "--launch-immediately")
-        import accessibility  # pylint: disable=import-outside-toplevel
-        wait_until(accessibility.bus_is_up, "the accessibility bus", START_SECONDS)
+    def start_window_manager(self):
+        # Each window manager gets settings of its own, not those of whoever runs the tests.
+        self.config = tempfile.TemporaryDirectory(prefix="desktop-config-")
+        self.env["XDG_CONFIG_HOME"] = self.config.name
+        self.env["KWIN_COMPOSE"] = "N"  # KWin without compositing, as on a plain X server
+        self.env["KDE_DEBUG"] = "1"  # and without a crash handler that starts it again
+        command = WINDOW_MANAGERS[self.window_manager]
+        try:
+            manager = self.spawn(*command, stdout=self.log)  # openbox speaks on its output
+        except OSError as error:
+            raise NoWindowManager(f"{command[0]} could not be run: {error}") from error
+        # A window manager publishes the work area once it has taken over the screen.
+        try:
+            wait_until(lambda: self.work_area()[2:] == (self.width, self.height) and
+                       self.supporting_wm_check(), f"{command[0]} to take over the screen",
+                       START_SECONDS, alive=manager)
+        except AssertionError as error:
+            raise NoWindowManager(f"{command[0]} did not start: {error}") from error
+        self.manager = manager
+
+    def supporting_wm_check(self):
+        return "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
 
     def start_panel(self, panel, height):
         """Starts a panel along the bottom edge and waits until the work area has shrunk by it."""
@@ -148,6 +202,23 @@ class Desktop:
                 self.processes.remove(process)
         raise AssertionError("the window manager never took in the panel's strut")
 
+    def end_processes(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                try:
+                    os.killpg(process.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        for process in reversed(self.processes):
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait(timeout=5)
+            if process.stdout is not None:
+                process.stdout.close()
+        self.processes.clear()
+
     @staticmethod
     def _read_display(read_end, server):
         deadline = time.monotonic() + START_SECONDS
@@ -167,21 +238,10 @@ class Desktop:
 
     def stop(self):
         """Ends every process started here, and copies what they printed to standard error."""
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                try:
-                    os.killpg(process.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-        for process in reversed(self.processes):
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-                process.wait(timeout=5)
-            if process.stdout is not None:
-                process.stdout.close()
-        self.processes.clear()
+        self.end_processes()
+        if getattr(self, "config", None) is not None:
+            self.config.cleanup()
+            self.config = None
         if self in _running:
             _running.discard(self)
             self.log.seek(0)
@@ -201,7 +261,11 @@ class Desktop:
         return self.x("xdotool", *arguments)
 
     def work_area(self):
-        numbers = re.findall(r"\d+", self.x("xprop", "-root", "_NET_WORKAREA").split("=", 1)[1])
+        """The work area; the whole screen where the window manager publishes none (KWin does
+        not until something takes a strut)."""
+        numbers = re.findall(r"\d+", self.x("xprop", "-root", "_NET_WORKAREA").partition("=")[2])
+        if not numbers:
+            return (0, 0, self.width, self.height)
         return tuple(int(n) for n in numbers[:4])
 
     def windows_named(self, pattern):
@@ -214,7 +278,8 @@ class Desktop:
     def window_of(self, process, pattern):
         """A visible window of that process whose name matches the pattern, or None."""
         try:
-            found = self.xdotool("search", "--onlyvisible", "--pid", str(process.pid), "--name",
+            found = self.xdotool("search", "--all", "--onlyvisible", "--pid", str(process.pid),
+                                 "--name",
                                  pattern)
         except subprocess.CalledProcessError:
             return None
@@ -251,6 +316,7 @@ class Desktop:
         time.sleep(0.2)  # xev must have selected the events before anything happens
 
         def sizes():
+            time.sleep(0.3)  # the last events reach xev's output
             recorder.terminate()
             output = recorder.communicate(timeout=WAIT_SECONDS)[0]
             self.processes.remove(recorder)
@@ -278,9 +344,10 @@ class Desktop:
 
 
 def run_tests():
-    """Runs the calling module's tests; exits 77 when they were skipped for want of a display."""
+    """Runs the calling module's tests; exits 77 when all of them were skipped (for want of a
+    display server or a window manager)."""
     result = unittest.main(module="__main__", exit=False, verbosity=2).result
-    if result.wasSuccessful() and result.skipped:
+    if result.wasSuccessful() and result.skipped and len(result.skipped) >= result.testsRun:
         print(f"SKIPPED: {result.skipped[0][1]}")
         sys.exit(SKIPPED)
     sys.exit(0 if result.wasSuccessful() else 1)

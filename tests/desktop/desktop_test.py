@@ -1,4 +1,6 @@
-"""The game on a real X desktop, driven and read only from outside."""
+"""The game on a real X desktop with openbox, played, read by a screen reader and ended, driven
+and read only from outside. Where its window stands, under five window managers, is
+placement_test.py's."""
 
 import os
 import re
@@ -8,7 +10,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import Desktop, NoXServer, run_tests, wait_until  # noqa: E402
+from desktop import Desktop, NoWindowManager, NoXServer, run_tests, wait_until  # noqa: E402
 
 EXECUTABLE = os.environ["BAC_EXECUTABLE"]
 PANEL = os.environ["BAC_PANEL"]
@@ -30,28 +32,15 @@ class GameOnADesktop(unittest.TestCase):
         cls.addClassCleanup(cls.desktop.stop)
         try:
             cls.desktop.start(PANEL)
-        except NoXServer as error:
+        except (NoXServer, NoWindowManager) as error:
             raise unittest.SkipTest(str(error)) from error
         import accessibility  # pylint: disable=import-outside-toplevel
         cls.a11y = accessibility
         cls.game = cls.desktop.spawn(EXECUTABLE)
         cls.window = wait_until(lambda: cls.desktop.window_of(cls.game, f"^{TITLE}$"),
                                 "the game's window", alive=cls.game)
-        wait_until(cls.fits, "the window to fill the work area", alive=cls.game)
 
     # Helpers -----------------------------------------------------------------------------------
-
-    @classmethod
-    def fits(cls):
-        return cls.desktop.frame(cls.window) == cls.desktop.work_area()
-
-    def client_size(self):
-        _, _, width, height = self.desktop.frame(self.window)
-        left, right, top, bottom = self.desktop.frame_extents(self.window)
-        return width - left - right, height - top - bottom
-
-    def wait_fitted(self, after):
-        wait_until(self.fits, f"the window to fill the work area again after {after}")
 
     def boxes(self):
         return self.desktop.windows_named(f"^{re.escape(BOX_TITLE)}$")
@@ -89,87 +78,9 @@ class GameOnADesktop(unittest.TestCase):
         wait_until(lambda: "Icon (32 x 32)" in self.desktop.property(self.window, "_NET_WM_ICON"),
                    "the 32 x 32 icon")
 
-    def test_02_frame_equals_the_work_area(self):
-        work_area = self.desktop.work_area()
-        self.assertLess(work_area[3], self.desktop.height)
-        self.assertEqual(self.desktop.frame(self.window), work_area)
-
-    def test_03_a_move_request_snaps_back(self):
-        self.desktop.xdotool("windowmove", str(self.window), "120", "90")
-        self.wait_fitted("a move request")
-
-    def test_04_a_title_bar_drag_snaps_back(self):
-        x, y, width, _ = self.desktop.work_area()
-        client_x, client_y = self.desktop.client(self.window)
-        grab = (x + width // 2, y + (client_y - y) // 2)
-        self.desktop.xdotool("mousemove", *map(str, grab), "mousedown", "1")
-        for step in range(1, 6):
-            self.desktop.xdotool("mousemove", str(grab[0] - 30 * step), str(grab[1] + 25 * step))
-            time.sleep(0.05)
-        # The window manager moves the frame while the button is held.
-        wait_until(lambda: self.desktop.client(self.window) != (client_x, client_y),
-                   "the drag to move the window")
-        self.desktop.xdotool("mouseup", "1")
-        self.wait_fitted("a title-bar drag")
-
-    def test_05_a_resize_request_refits(self):
-        sizes = self.desktop.configures(self.window)
-        self.desktop.xdotool("windowsize", str(self.window), "500", "400")
-        self.wait_fitted("a resize request")
-        given = sizes()
-        self.assertIn((500, 400), given)
-        self.assertEqual(given[-1], self.client_size())
-
-    def test_06_a_border_drag_refits(self):
-        x, y, width, height = self.desktop.work_area()
-        corner = (x + width - 1, y + height - 1)
-        fitted_size = self.client_size()
-        sizes = self.desktop.configures(self.window)
-        self.desktop.xdotool("mousemove", *map(str, corner), "mousedown", "1")
-        for step in range(1, 6):
-            self.desktop.xdotool("mousemove", str(corner[0] - 40 * step), str(corner[1] - 30 * step))
-            time.sleep(0.05)
-        self.desktop.xdotool("mouseup", "1")
-        self.wait_fitted("a border drag")
-        given = sizes()
-        self.assertTrue(any(size != fitted_size for size in given), f"the drag resized: {given}")
-        self.assertEqual(given[-1], fitted_size)
-
-    def test_07_maximize_and_restore(self):
-        window = str(self.window)
-        self.desktop.x("wmctrl", "-i", "-r", window, "-b", "add,maximized_vert,maximized_horz")
-        wait_until(lambda: "MAXIMIZED_HORZ" in self.desktop.property(self.window, "_NET_WM_STATE"),
-                   "the window to be maximized")
-        self.wait_fitted("maximizing")
-        self.desktop.x("wmctrl", "-i", "-r", window, "-b", "remove,maximized_vert,maximized_horz")
-        wait_until(lambda: "MAXIMIZED" not in self.desktop.property(self.window, "_NET_WM_STATE"),
-                   "the window to be restored")
-        self.wait_fitted("restoring")
-
-    def test_08_minimize_and_restore(self):
-        self.desktop.xdotool("windowminimize", str(self.window))
-        wait_until(lambda: "Iconic" in self.desktop.property(self.window, "WM_STATE"),
-                   "the window to be minimized")
-        self.focus_game()
-        wait_until(lambda: "Normal" in self.desktop.property(self.window, "WM_STATE"),
-                   "the window to be restored")
-        self.wait_fitted("restoring from minimized")
-
-    def test_09_a_changed_work_area_refits(self):
-        panel = next(p for p in self.desktop.processes if p.args[0] == PANEL)
-        panel.terminate()
-        panel.wait(timeout=5)
-        panel.stdout.close()
-        self.desktop.processes.remove(panel)
-        wait_until(lambda: self.desktop.work_area()[3] == self.desktop.height,
-                   "the work area to grow")
-        self.wait_fitted("the work area grew")
-        self.desktop.start_panel(PANEL, 50)
-        self.wait_fitted("the work area shrank")
-
     # Playing -----------------------------------------------------------------------------------
 
-    def test_10_a_refused_guess_shows_one_box(self):
+    def test_02_a_refused_guess_shows_one_box(self):
         self.focus_game()
         self.enter_guess("12")
         boxes = wait_until(self.boxes, "the message box")
@@ -184,7 +95,7 @@ class GameOnADesktop(unittest.TestCase):
         self.assertEqual(self.boxes(), [], "a second box followed the dismissing Enter")
         self.assertEqual(self.a11y.text_of(self.control("text")), "")
 
-    def test_11_guesses_fill_the_history(self):
+    def test_03_guesses_fill_the_history(self):
         self.focus_game()
         for guess in ("1234", "5678", "9012"):
             self.enter_guess(guess)
@@ -195,7 +106,7 @@ class GameOnADesktop(unittest.TestCase):
             self.assertIn(line.removeprefix(f"{guess} - "), VERDICTS, line)
         self.assertEqual(self.boxes(), [])
 
-    def test_12_give_up_and_continue_with_the_keyboard(self):
+    def test_04_give_up_and_continue_with_the_keyboard(self):
         self.focus_game()
         self.key("Tab")
         button = self.control("push button", "Сдаюсь!")
@@ -211,7 +122,7 @@ class GameOnADesktop(unittest.TestCase):
         wait_until(lambda: "focused" in self.a11y.states(self.control("text")),
                    "the guess box to take the focus")
 
-    def test_13_a_screen_reader_reads_every_control(self):
+    def test_05_a_screen_reader_reads_every_control(self):
         app = self.app()
         self.assertEqual(len(self.a11y.find(app, "label", "Введите Ваше число:")), 1)
         # The guess box is named by its prompt.
@@ -219,7 +130,7 @@ class GameOnADesktop(unittest.TestCase):
         button = self.control("push button", "Сдаюсь!")
         self.assertTrue({"enabled", "focusable"} <= self.a11y.states(button))
 
-    def test_14_colours_on_the_screen(self):
+    def test_06_colours_on_the_screen(self):
         self.focus_game()
         self.enter_guess("1234")
         self.type("56")
@@ -247,7 +158,7 @@ class GameOnADesktop(unittest.TestCase):
 
     # Leaving ----------------------------------------------------------------------------------
 
-    def test_15_closing_waits_for_the_box_then_ends_cleanly(self):
+    def test_07_closing_waits_for_the_box_then_ends_cleanly(self):
         self.focus_game()
         self.enter_guess("1")
         wait_until(self.boxes, "the message box")
@@ -261,7 +172,7 @@ class GameOnADesktop(unittest.TestCase):
         self.desktop.x("wmctrl", "-c", TITLE)
         self.assertEqual(self.game.wait(timeout=10), 0)
 
-    def test_16_a_termination_signal_ends_the_game_cleanly_even_with_a_box_up(self):
+    def test_08_a_termination_signal_ends_the_game_cleanly_even_with_a_box_up(self):
         game = self.desktop.spawn(EXECUTABLE)
         window = wait_until(lambda: self.desktop.window_of(game, f"^{TITLE}$"),
                             "a new game's window", alive=game)
@@ -272,7 +183,7 @@ class GameOnADesktop(unittest.TestCase):
         self.assertEqual(game.wait(timeout=10), 0)
         self.assertEqual(self.boxes(), [])
 
-    def test_17_a_window_destroyed_from_outside_ends_the_game(self):
+    def test_09_a_window_destroyed_from_outside_ends_the_game(self):
         game = self.desktop.spawn(EXECUTABLE)
         window = wait_until(lambda: self.desktop.window_of(game, f"^{TITLE}$"),
                             "a new game's window", alive=game)

@@ -53,6 +53,23 @@ int main(int argc, char* argv[])
                         strut.data());
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window,
                         atom(connection, "_NET_WM_STRUT"), XCB_ATOM_CARDINAL, 32, 4, strut.data());
+    // Where the panel stands, as a user would have put it: without this, window managers place
+    // it wherever they see fit (openbox in the middle of the screen, across the game).
+    struct {
+        uint32_t flags, x, y, width, height, minWidth, minHeight, maxWidth, maxHeight;
+        uint32_t widthIncrement, heightIncrement, minAspect[2], maxAspect[2], baseWidth, baseHeight,
+            gravity;
+    } sizeHints{};
+    constexpr uint32_t kUserPosition = 1U << 0U;
+    constexpr uint32_t kUserSize = 1U << 1U;
+    constexpr uint32_t kMinSize = 1U << 4U;
+    constexpr uint32_t kMaxSize = 1U << 5U;
+    sizeHints.flags = kUserPosition | kUserSize | kMinSize | kMaxSize;
+    sizeHints.y = static_cast<uint32_t>(top);
+    sizeHints.width = sizeHints.minWidth = sizeHints.maxWidth = width;
+    sizeHints.height = sizeHints.minHeight = sizeHints.maxHeight = static_cast<uint32_t>(height);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS,
+                        XCB_ATOM_WM_SIZE_HINTS, 32, sizeof sizeHints / 4, &sizeHints);
     xcb_map_window(connection, window);
     xcb_flush(connection);
     std::puts("ready");

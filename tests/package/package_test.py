@@ -11,7 +11,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
 
-from desktop import Desktop, NoXServer, run_tests, wait_until  # noqa: E402
+from desktop import Desktop, NoWindowManager, NoXServer, run_tests, wait_until  # noqa: E402
 
 BUILD = os.environ["BAC_BUILD_DIR"]
 PANEL = os.environ["BAC_PANEL"]
@@ -72,7 +72,7 @@ class Installation(unittest.TestCase):
         self.addCleanup(desktop.stop)
         try:
             desktop.start(PANEL)
-        except NoXServer as error:
+        except (NoXServer, NoWindowManager) as error:
             self.skipTest(str(error))
         game = desktop.spawn(os.path.join(root, "usr", INSTALLED[0]))
         window = wait_until(lambda: desktop.window_of(game, "^Быки и коровы$"),

@@ -12,7 +12,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
 
-from desktop import Desktop, NoXServer, run_tests, wait_until  # noqa: E402
+from desktop import Desktop, NoWindowManager, NoXServer, run_tests, wait_until  # noqa: E402
 
 EXECUTABLE = os.environ["BAC_EXECUTABLE"]
 BOX_TITLE = os.path.basename(EXECUTABLE)
@@ -26,7 +26,7 @@ class GameUnderWayland(unittest.TestCase):
         cls.addClassCleanup(cls.desktop.stop)
         try:
             cls.desktop.start()
-        except NoXServer as error:
+        except (NoXServer, NoWindowManager) as error:
             raise unittest.SkipTest(str(error)) from error
         import accessibility  # pylint: disable=import-outside-toplevel
         cls.a11y = accessibility

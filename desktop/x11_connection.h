@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include <xcb/xcb.h>
+
+class QWidget;
+
+// The X connection Qt opened, or null when the program does not run on X11.
+xcb_connection_t* x11Connection();
+
+// The X window of a top-level widget, or 0 while it has none.
+xcb_window_t x11WindowOf(const QWidget* window);
+
+// An atom by name, looked up once per name and process.
+xcb_atom_t x11Atom(std::string_view name);
+
+// Replies from xcb are malloc'ed and freed by the caller.
+struct FreeX11Reply {
+    void operator()(void* reply) const { std::free(reply); } // NOLINT: xcb's own allocation
+};
+template <typename Reply> using X11Reply = std::unique_ptr<Reply, FreeX11Reply>;

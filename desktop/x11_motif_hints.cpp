@@ -1,0 +1,76 @@
+#include "desktop/x11_motif_hints.h"
+
+#include <array>
+
+#include <QWidget>
+
+#include "desktop/x11_connection.h"
+
+namespace {
+
+// The Motif window manager hints: flags, functions, decorations, input mode, status.
+using MotifHints = std::array<uint32_t, 5>;
+constexpr uint32_t kFunctionsGiven = 1U << 0U;
+constexpr uint32_t kAllFunctions = 1U << 0U; // with it, the functions listed are those left out
+constexpr uint32_t kEveryFunction = 0x3eU;   // resize, move, minimize, maximize, close
+constexpr uint32_t kMove = 1U << 2U;
+
+std::optional<MotifHints> motifHints(xcb_connection_t* connection, xcb_window_t window)
+{
+    const xcb_atom_t atom = x11Atom("_MOTIF_WM_HINTS");
+    const X11Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, atom, atom, 0, 5), nullptr));
+    MotifHints hints{};
+    if (!reply || reply->format != 32) {
+        return std::nullopt;
+    }
+    const auto* const values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    const auto count = static_cast<size_t>(xcb_get_property_value_length(reply.get()) / 4);
+    std::copy_n(values, std::min(count, hints.size()), hints.begin());
+    return hints;
+}
+
+// The functions the hints allow, spelled out.
+uint32_t allowedFunctions(const MotifHints& hints)
+{
+    if ((hints[0] & kFunctionsGiven) == 0) {
+        return kEveryFunction;
+    }
+    return (hints[1] & kAllFunctions) != 0 ? kEveryFunction & ~hints[1] : hints[1];
+}
+
+} // namespace
+
+void x11ForbidMove(const QWidget* window)
+{
+    xcb_connection_t* const connection = x11Connection();
+    const xcb_window_t id = x11WindowOf(window);
+    if (connection == nullptr || id == 0) {
+        return;
+    }
+    MotifHints hints = motifHints(connection, id).value_or(MotifHints{});
+    if ((allowedFunctions(hints) & kMove) == 0 && (hints[0] & kFunctionsGiven) != 0) {
+        return;
+    }
+    // The decorations Qt chose stay as they are.
+    hints[1] = allowedFunctions(hints) & ~kMove;
+    hints[0] |= kFunctionsGiven;
+    const xcb_atom_t atom = x11Atom("_MOTIF_WM_HINTS");
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom, atom, 32,
+                        static_cast<uint32_t>(hints.size()), hints.data());
+    xcb_flush(connection);
+}
+
+bool isX11MoveAllowedEvent(const QWidget* window, const void* xcbEvent)
+{
+    const auto* const event = static_cast<const xcb_generic_event_t*>(xcbEvent);
+    if ((event->response_type & 0x7fU) != XCB_PROPERTY_NOTIFY) {
+        return false;
+    }
+    const auto* const property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    if (property->window != x11WindowOf(window) || property->atom != x11Atom("_MOTIF_WM_HINTS")) {
+        return false;
+    }
+    const auto hints = motifHints(x11Connection(), property->window);
+    return !hints || (allowedFunctions(*hints) & kMove) != 0;
+}

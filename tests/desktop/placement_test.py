@@ -1,0 +1,205 @@
+"""Where the game's window stands under a window manager (BAC_WINDOW_MANAGER, openbox by
+default): its frame fills the work area from the first frame on, it cannot be moved, and every
+change of size but minimizing is undone. The message box cannot be minimized."""
+
+import os
+import re
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from desktop import Desktop, NoWindowManager, NoXServer, run_tests, wait_until  # noqa: E402
+
+EXECUTABLE = os.environ["BAC_EXECUTABLE"]
+PANEL = os.environ["BAC_PANEL"]
+WINDOW_MANAGER = os.environ.get("BAC_WINDOW_MANAGER", "openbox")
+TITLE = "Быки и коровы"
+BOX_TITLE = os.path.basename(EXECUTABLE)
+MOTIF_MOVE = 0x4
+# After a drag that the window manager carried out against the window's wish, the window is back
+# in its place within this time.
+BACK_AFTER_RELEASE_SECONDS = 1.0
+# Openbox and KWin offer to minimize any dialog, whatever its hints ask.
+MINIMIZES_ANY_DIALOG = {"openbox", "kwin"}
+# KWin takes the Motif move function only from windows that know nothing of EWMH, which Qt's
+# windows do; there the window is put back after every move instead.
+MOVES_ANY_WINDOW = {"kwin"}
+
+
+class WindowPlacement(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.desktop = Desktop(window_manager=WINDOW_MANAGER, accessibility=False)
+        cls.addClassCleanup(cls.desktop.stop)
+        try:
+            cls.desktop.start(PANEL)
+        except (NoXServer, NoWindowManager) as error:
+            raise unittest.SkipTest(str(error)) from error
+        cls.game = cls.desktop.spawn(EXECUTABLE)
+        cls.window = wait_until(lambda: cls.desktop.window_of(cls.game, f"^{TITLE}$"),
+                                "the game's window", alive=cls.game)
+
+    # Helpers -----------------------------------------------------------------------------------
+
+    def fits(self):
+        return self.desktop.frame(self.window) == self.desktop.work_area()
+
+    def wait_fitted(self, after, timeout=5):
+        wait_until(self.fits, f"the window to fill the work area again after {after}", timeout,
+                   alive=self.game)
+
+    def allowed_actions(self, window):
+        return set(re.findall(r"_NET_WM_ACTION_(\w+)",
+                              self.desktop.property(window, "_NET_WM_ALLOWED_ACTIONS")))
+
+    def states(self):
+        return self.desktop.property(self.window, "_NET_WM_STATE")
+
+    def motif_functions(self, window):
+        hints = re.findall(r"0x[0-9a-f]+|\d+", self.desktop.property(window, "_MOTIF_WM_HINTS"))
+        return int(hints[1], 0)
+
+    def press_and_wait_for_the_grab(self, point):
+        """Presses the button at the point and gives the window manager time to start its drag.
+        (Some take the pointer only once they have seen the press; a release that came before
+        would leave them dragging for good.)"""
+        self.desktop.xdotool("mousemove", *map(str, point), "mousedown", "1")
+        time.sleep(0.3)
+
+    def wmctrl(self, *arguments):
+        self.desktop.x("wmctrl", "-i", "-r", str(self.window), *arguments)
+
+    def focus_game(self):
+        self.desktop.xdotool("windowactivate", "--sync", str(self.window))
+
+    # The window --------------------------------------------------------------------------------
+
+    def test_01_fills_the_work_area_from_the_start(self):
+        work_area = self.desktop.work_area()
+        self.assertLess(work_area[3], self.desktop.height, "the panel takes its strut")
+        wait_until(self.fits, "the window to fill the work area", alive=self.game)
+
+    def test_02_tells_the_window_manager_it_cannot_be_moved(self):
+        self.assertEqual(self.motif_functions(self.window) & MOTIF_MOVE, 0)
+        if WINDOW_MANAGER not in MOVES_ANY_WINDOW:
+            wait_until(lambda: "MOVE" not in self.allowed_actions(self.window),
+                       "the window manager to take in that the window cannot be moved")
+
+    def test_03_a_move_request_is_undone(self):
+        self.desktop.xdotool("windowmove", str(self.window), "120", "90")
+        self.wait_fitted("a move request")
+
+    def test_04_a_title_bar_drag_does_not_move_it(self):
+        self.wait_fitted("the tests before")
+        x, y, width, _ = self.desktop.work_area()
+        top = self.desktop.frame_extents(self.window)[2]
+        grab = (x + width // 2, y + max(top // 2, 1))
+        honoured = "MOVE" not in self.allowed_actions(self.window)
+        frames = []
+        self.press_and_wait_for_the_grab(grab)
+        for step in range(1, 9):
+            self.desktop.xdotool("mousemove", str(grab[0] - 30 * step), str(grab[1] + 25 * step))
+            time.sleep(0.05)
+            frames.append(self.desktop.frame(self.window))
+        self.desktop.xdotool("mouseup", "1")
+        if honoured:
+            self.assertEqual(set(frames), {self.desktop.work_area()}, "the frame during the drag")
+        self.wait_fitted("a title-bar drag", timeout=BACK_AFTER_RELEASE_SECONDS)
+
+    def client_size(self):
+        _, _, width, height = self.desktop.frame(self.window)
+        left, right, top, bottom = self.desktop.frame_extents(self.window)
+        return width - left - right, height - top - bottom
+
+    def test_05_a_resize_request_is_undone(self):
+        sizes = self.desktop.configures(self.window)
+        self.desktop.xdotool("windowsize", str(self.window), "500", "400")
+        self.wait_fitted("a resize request")
+        given = sizes()
+        if (500, 400) in given:
+            self.assertEqual(given[-1], self.client_size())
+        else:
+            # The window manager refused the request: the window kept its size throughout.
+            self.assertEqual(set(given) - {self.client_size()}, set())
+
+    def test_06_a_border_drag_is_undone(self):
+        x, y, width, height = self.desktop.work_area()
+        corner = (x + width - 1, y + height - 1)
+        fitted_size = self.client_size()
+        sizes = self.desktop.configures(self.window)
+        self.press_and_wait_for_the_grab(corner)
+        for step in range(1, 6):
+            self.desktop.xdotool("mousemove", str(corner[0] - 40 * step),
+                                 str(corner[1] - 30 * step))
+            time.sleep(0.05)
+        self.desktop.xdotool("mouseup", "1")
+        self.wait_fitted("a border drag")
+        given = sizes()
+        if not given:
+            self.skipTest(f"{WINDOW_MANAGER} has no resize handle at the screen's corner (its "
+                          "borders lie outside the work area)")
+        self.assertTrue(any(size != fitted_size for size in given), f"the drag resized: {given}")
+        self.assertEqual(given[-1], fitted_size)
+
+    def test_07_maximize_and_restore(self):
+        self.wmctrl("-b", "add,maximized_vert,maximized_horz")
+        self.wait_fitted("maximizing")
+        self.wmctrl("-b", "remove,maximized_vert,maximized_horz")
+        wait_until(lambda: "MAXIMIZED" not in self.states(), "the window to be restored")
+        self.wait_fitted("restoring")
+
+    def test_08_minimize_and_restore(self):
+        self.desktop.xdotool("windowminimize", str(self.window))
+        wait_until(lambda: "Iconic" in self.desktop.property(self.window, "WM_STATE"),
+                   "the window to be minimized")
+        self.focus_game()
+        wait_until(lambda: "Normal" in self.desktop.property(self.window, "WM_STATE"),
+                   "the window to be restored")
+        self.wait_fitted("restoring from minimized")
+
+    def test_09_full_screen_is_undone(self):
+        self.wmctrl("-b", "add,fullscreen")
+        wait_until(lambda: "FULLSCREEN" not in self.states() and self.fits(),
+                   "the window to leave full screen and fill the work area", alive=self.game)
+
+    def test_10_a_changed_work_area_refits(self):
+        panel = next(p for p in self.desktop.processes if p.args[0] == PANEL)
+        panel.terminate()
+        panel.wait(timeout=5)
+        panel.stdout.close()
+        self.desktop.processes.remove(panel)
+        wait_until(lambda: self.desktop.work_area()[3] == self.desktop.height,
+                   "the work area to grow")
+        self.wait_fitted("the work area grew")
+        self.desktop.start_panel(PANEL, 50)
+        self.wait_fitted("the work area shrank")
+
+    # The message box ---------------------------------------------------------------------------
+
+    def test_11_the_message_box_offers_neither_minimize_nor_maximize(self):
+        self.focus_game()
+        self.desktop.xdotool("type", "1")
+        self.desktop.xdotool("key", "Return")
+        box = wait_until(lambda: self.desktop.window_of(self.game, f"^{re.escape(BOX_TITLE)}$"),
+                         "the message box", alive=self.game)
+        actions = wait_until(lambda: self.allowed_actions(box), "the box's allowed actions")
+        self.assertNotIn("MAXIMIZE_HORZ", actions)
+        self.assertNotIn("MAXIMIZE_VERT", actions)
+        if WINDOW_MANAGER not in MINIMIZES_ANY_DIALOG:
+            self.assertNotIn("MINIMIZE", actions)
+        # Asked to all the same, the box does not stay minimized.
+        self.desktop.xdotool("windowminimize", str(box))
+        time.sleep(0.3)
+        wait_until(lambda: "Normal" in self.desktop.property(box, "WM_STATE"),
+                   "the box to come back", timeout=2)
+        self.desktop.xdotool("windowactivate", str(box))
+        time.sleep(0.2)
+        self.desktop.xdotool("key", "Return")
+        wait_until(lambda: self.desktop.window_of(self.game, f"^{re.escape(BOX_TITLE)}$") is None,
+                   "the box to be dismissed", alive=self.game)
+
+
+if __name__ == "__main__":
+    run_tests()
