@@ -128,8 +128,7 @@ std::optional<Sample> runOnce(const Display& display, const std::string& program
         if (type == XCB_CREATE_NOTIFY) {
             const auto* const create = reinterpret_cast<xcb_create_notify_event_t*>(event);
             if (create->override_redirect == 0 && create->parent == display.root) {
-                const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY |
-                                      (getenv("DEBUG_DAMAGE") ? XCB_EVENT_MASK_PROPERTY_CHANGE : 0);
+                const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
                 xcb_change_window_attributes(connection, create->window, XCB_CW_EVENT_MASK, &mask);
                 xcb_flush(connection);
                 created.insert(create->window);
@@ -146,38 +145,15 @@ std::optional<Sample> runOnce(const Display& display, const std::string& program
                     xcb_flush(connection);
                 }
             }
-        } else if (type == XCB_PROPERTY_NOTIFY && getenv("DEBUG_DAMAGE")) {
-            const auto* const p = reinterpret_cast<xcb_property_notify_event_t*>(event);
-            const Owned<xcb_get_atom_name_reply_t> name(
-                xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, p->atom),
-                                        nullptr),
-                &std::free);
-            if (name)
-                fprintf(stderr, "%.1f property %x %.*s\n",
-                        std::chrono::duration<double, std::milli>(now - start).count(), p->window,
-                        xcb_get_atom_name_name_length(name.get()),
-                        xcb_get_atom_name_name(name.get()));
-        } else if (type == XCB_REPARENT_NOTIFY && getenv("DEBUG_DAMAGE")) {
-            fprintf(stderr, "%.1f reparent\n",
-                    std::chrono::duration<double, std::milli>(now - start).count());
         } else if (type == XCB_CONFIGURE_NOTIFY && client != XCB_WINDOW_NONE) {
             const auto* const configure = reinterpret_cast<xcb_configure_notify_event_t*>(event);
             if (configure->window == client && configure->event == client) {
-                if (getenv("DEBUG_DAMAGE"))
-                    fprintf(stderr, "%.1f configure %d,%d %dx%d synthetic=%d\n",
-                            std::chrono::duration<double, std::milli>(now - start).count(),
-                            configure->x, configure->y, configure->width, configure->height,
-                            (event->response_type & 0x80) != 0);
                 ++sample.configuresAfterMap;
             }
         } else if (type == display.damageEvent + XCB_DAMAGE_NOTIFY) {
-            const auto* const d = reinterpret_cast<xcb_damage_notify_event_t*>(event);
-            if (getenv("DEBUG_DAMAGE"))
-                fprintf(stderr, "%.1f damage %d,%d %dx%d\n",
-                        std::chrono::duration<double, std::milli>(now - start).count(), d->area.x,
-                        d->area.y, d->area.width, d->area.height);
+            const auto* const damaged = reinterpret_cast<xcb_damage_notify_event_t*>(event);
             // A paint a few pixels wide is a text cursor blinking, which goes on for good.
-            if (d->area.width > kCursorWidth) {
+            if (damaged->area.width > kCursorWidth) {
                 if (!firstPaint) {
                     firstPaint = now;
                 }
