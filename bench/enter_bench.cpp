@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
+
 // One Enter in the window with a history of N lines: the handler, the history's measuring and
 // shrinking, and the repaint that follows, on Qt's offscreen platform at 96 dpi. For contrast,
 // the same append to a plain QLabel.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
+
 // The floor to compare the game's start-up with: a bare Qt 6 window with the game's four widgets
 // in the same places, texts and fonts, and nothing else.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
+
 // The rules' share of one guess: the check, the two counters and the verdict.
 #include <array>
 #include <string>

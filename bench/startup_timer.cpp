@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
+
 // Times start-up side by side on the X display in DISPLAY, where a window manager and a panel
 // run: for each program, from exec to the end of its start-up paint burst (the last paint of its
 // top-level window before it stays quiet for half a second), the paint that came first, how

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
+
 #pragma once
 
 // Ends the event loop, and with it every nested one (a message box's included), when the session

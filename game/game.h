@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
+
 // The rules of Bulls and Cows: the running game, the drawing of the secret, the checking of a
 // typed guess, and the scoring and wording of a valid one. Plain standard C++; the window calls
 // these, they never call the window. Every text is UTF-8.

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
+
 # The Debian packages each command needs, sourced by scripts/play and scripts/test.
 # shellcheck disable=SC2034
 build_packages=(build-essential cmake ninja-build qt6-base-dev qt6-qpa-plugins libxcb1-dev

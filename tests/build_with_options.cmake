@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
+
 # Configures the project in BINARY_DIR with OPTIONS and, when TARGET is given, builds it.
 # Run as `cmake -DSOURCE_DIR=… -DBINARY_DIR=… -DGENERATOR=… -DOPTIONS=… [-DTARGET=…] -P`.
 execute_process(

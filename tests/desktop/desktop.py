@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
+
 """A desktop of the tests' own: an X server, a window manager, a panel that shrinks the work
 area, the accessibility bus, and the game, all read and driven from outside like a player and a
 screen reader would.

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
+
 """The game on a real X desktop with openbox, played, read by a screen reader and ended, driven
 and read only from outside. Where its window stands, under five window managers, is
 placement_test.py's."""

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
+
 """The desktop fixture itself: whichever way a run ends (the game failing to start, an exception,
 a stop request, the fixture being killed), it ends quickly and leaves no process behind."""
 

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
+
 """Started where no display server can be reached, the game says in one line that it needs a
 graphical desktop session, naming the display it tried, and exits with status 1: no abort, no
 core file."""

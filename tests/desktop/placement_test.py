@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
+
 """Where the game's window stands under a window manager (BAC_WINDOW_MANAGER, openbox by
 default): its frame fills the work area from the first frame on, it cannot be moved, and every
 change of size but minimizing is undone. The message box cannot be minimized."""

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
+
 // A panel for the desktop tests: a dock window along the bottom of the screen that reserves its
 // height as a strut, so the work area is smaller than the screen. Usage: strut_panel HEIGHT.
 // It prints "ready" once the strut is set and runs until it is killed.

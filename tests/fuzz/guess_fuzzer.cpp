@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
+
 // Feeds arbitrary bytes through the guess path a player's typing takes: the check, and for an
 // accepted guess the scoring and the verdict against a secret taken from the same input. Every
 // result must equal what a second model of the rules, written apart from the game's own code,

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
+
 """The game as a user installs it: `cmake --install` and the Debian package from CPack put the
 executable, desktop entry, AppStream metadata and icon where a desktop finds them, and the
 installed executable starts."""

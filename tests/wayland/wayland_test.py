@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
+
 """The game under a Wayland compositor: Weston runs as a window of the tests' own X server (its
 X11 back end gives it a real keyboard and pointer, which its headless back end lacks), the game
 runs on Qt's Wayland platform, and the tests drive it with real X input through Weston and read it
