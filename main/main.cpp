@@ -9,6 +9,7 @@
 #include "desktop/display_check.h"
 #include "desktop/session_end.h"
 #include "window/tform1.h"
+#include "window/toolkit_translations.h"
 
 int main(int argc, char* argv[])
 {
@@ -24,6 +25,11 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication application(qtArgc, argv);
+    // One name on the desktop: the desktop entry's, which is also the windows' X11 class and
+    // their Wayland application id, so that a dock shows the running game under its launcher.
+    QGuiApplication::setDesktopFileName(QStringLiteral(BAC_APP_ID));
+    QCoreApplication::setApplicationName(QStringLiteral(BAC_APP_ID));
+    installToolkitTranslations(application);
     quitOnTerminationSignals();
 
     TForm1 Form1;

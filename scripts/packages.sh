@@ -4,14 +4,14 @@
 # The Debian packages each command needs, sourced by scripts/play and scripts/test.
 # shellcheck disable=SC2034
 build_packages=(build-essential cmake ninja-build qt6-base-dev qt6-qpa-plugins libxcb1-dev
-    fontconfig fonts-liberation)
+    fontconfig fonts-liberation qt6-translations-l10n)
 # The desktop tests run an X server, five window managers, and a screen reader's view of the game.
 desktop_test_packages=(xvfb openbox xfwm4 metacity mutter kwin-x11 kwin-style-breeze xdotool
     x11-utils wmctrl imagemagick dbus-daemon at-spi2-core python3 python3-pyatspi weston
     qt6-wayland)
-# Installing is checked with the freedesktop validators and a Debian package built by CPack
-# (whose dependency scan needs dpkg-shlibdeps and file).
-install_test_packages=(desktop-file-utils appstream dpkg-dev file)
+# Installing is checked with the freedesktop validators, a Debian package built by CPack (whose
+# dependency scan needs dpkg-shlibdeps and file), lintian and AppStream's composer.
+install_test_packages=(desktop-file-utils appstream appstream-compose dpkg-dev file lintian)
 # Benchmarks are built with the tests so they keep compiling (the start-up timer watches paints
 # through the X DAMAGE extension); the static checks use clang's tools.
 # The layout is also tested with the other faces that stand in for Arial: Arimo and Nimbus Sans.

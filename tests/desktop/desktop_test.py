@@ -19,6 +19,8 @@ EXECUTABLE = os.environ["BAC_EXECUTABLE"]
 PANEL = os.environ["BAC_PANEL"]
 TITLE = "Быки и коровы"
 BOX_TITLE = os.path.basename(EXECUTABLE)  # all lower case already: the title rule keeps it
+# The name the game goes by on the desktop, and so on the accessibility bus.
+APP_ID = "org.bullsandcows.BullsAndCows"
 VERDICTS = ("ничего подобного!", "1 корова", "2 коровы", "3 коровы", "4 коровы", "1 бык",
             "1 бык, 1 корова", "1 бык, 2 коровы", "1 бык, 3 коровы", "2 быка",
             "2 быка, 1 корова", "2 быка, 2 коровы", "3 быка", "4 быка")
@@ -49,7 +51,7 @@ class GameOnADesktop(unittest.TestCase):
         return self.desktop.windows_named(f"^{re.escape(BOX_TITLE)}$")
 
     def app(self):
-        return wait_until(lambda: self.a11y.application(BOX_TITLE), "the game on the a11y bus")
+        return wait_until(lambda: self.a11y.application(APP_ID), "the game on the a11y bus")
 
     def control(self, role, name=None):
         return wait_until(lambda: (self.a11y.find(self.app(), role, name) or [None])[0],
@@ -76,8 +78,9 @@ class GameOnADesktop(unittest.TestCase):
 
     # The window --------------------------------------------------------------------------------
 
-    def test_01_title_and_icon(self):
+    def test_01_title_class_and_icon(self):
         self.assertIn(f'"{TITLE}"', self.desktop.property(self.window, "_NET_WM_NAME"))
+        self.assertIn(f'"{BOX_TITLE}", "{APP_ID}"', self.desktop.property(self.window, "WM_CLASS"))
         wait_until(lambda: "Icon (32 x 32)" in self.desktop.property(self.window, "_NET_WM_ICON"),
                    "the 32 x 32 icon")
 

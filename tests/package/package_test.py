@@ -1,12 +1,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
-"""The game as a user installs it: `cmake --install` and the Debian package from CPack put the
-executable, desktop entry, AppStream metadata and icon where a desktop finds them, and the
-installed executable starts."""
+"""The game as a user installs it: `cmake --install` and the Debian package put the executable,
+desktop entry, AppStream metadata, icons, manual page, copyright and changelog where a desktop
+and Debian's tools find them; lintian and AppStream's composer accept the package; and the
+installed game starts under the one name its desktop entry gives it."""
 
+import configparser
 import glob
 import os
+import re
+import struct
 import subprocess
 import sys
 import tempfile
@@ -16,22 +20,41 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from desktop import Desktop, NoWindowManager, NoXServer, run_tests, wait_until  # noqa: E402
 
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 BUILD = os.environ["BAC_BUILD_DIR"]
+PACKAGE_BUILD = os.environ["BAC_PACKAGE_BUILD_DIR"]
 PANEL = os.environ["BAC_PANEL"]
 APP_ID = "org.bullsandcows.BullsAndCows"
-INSTALLED = (
-    "bin/bulls-and-cows",
-    f"share/applications/{APP_ID}.desktop",
-    f"share/metainfo/{APP_ID}.metainfo.xml",
-    f"share/icons/hicolor/32x32/apps/{APP_ID}.png",
-)
+ICON_SIZES = (32, 48, 64, 128, 256)
 
 
-def run(*command):
-    done = subprocess.run(command, capture_output=True, text=True, timeout=600, check=False)
+def installed_files(bindir):
+    return {
+        "executable": f"{bindir}/bulls-and-cows",
+        "desktop entry": f"share/applications/{APP_ID}.desktop",
+        "metainfo": f"share/metainfo/{APP_ID}.metainfo.xml",
+        "manual page": "share/man/man6/bulls-and-cows.6.gz",
+        "copyright": "share/doc/bulls-and-cows/copyright",
+        "changelog": "share/doc/bulls-and-cows/changelog.gz",
+        "scalable icon": f"share/icons/hicolor/scalable/apps/{APP_ID}.svg",
+        **{f"{size} px icon": f"share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png"
+           for size in ICON_SIZES},
+    }
+
+
+def run(*command, timeout=900):
+    done = subprocess.run(command, capture_output=True, text=True, timeout=timeout, check=False)
     if done.returncode != 0:
         raise AssertionError(f"{' '.join(command)} failed:\n{done.stdout}\n{done.stderr}")
     return done.stdout
+
+
+def png_size(path):
+    with open(path, "rb") as icon:
+        header = icon.read(24)
+    if header[:8] != b"\x89PNG\r\n\x1a\n":
+        raise AssertionError(f"{path} is not a PNG")
+    return struct.unpack(">II", header[16:24])
 
 
 class Installation(unittest.TestCase):
@@ -39,49 +62,82 @@ class Installation(unittest.TestCase):
         self.scratch = tempfile.TemporaryDirectory(prefix="bulls-and-cows-install-")
         self.addCleanup(self.scratch.cleanup)
 
-    def check_installed(self, prefix):
-        for path in INSTALLED:
-            self.assertTrue(os.path.isfile(os.path.join(prefix, path)), path)
-        self.assertTrue(os.access(os.path.join(prefix, INSTALLED[0]), os.X_OK))
-        run("desktop-file-validate", os.path.join(prefix, INSTALLED[1]))
-        run("appstreamcli", "validate", "--no-net", os.path.join(prefix, INSTALLED[2]))
-        with open(os.path.join(prefix, INSTALLED[3]), "rb") as icon:
-            header = icon.read(24)
-        self.assertEqual(header[:8], b"\x89PNG\r\n\x1a\n")
-        self.assertEqual((int.from_bytes(header[16:20], "big"), int.from_bytes(header[20:24], "big")),
-                         (32, 32))
+    def check_installed(self, prefix, bindir):
+        files = installed_files(bindir)
+        for what, path in files.items():
+            self.assertTrue(os.path.isfile(os.path.join(prefix, path)), f"{what}: {path}")
+        self.assertTrue(os.access(os.path.join(prefix, files["executable"]), os.X_OK))
+        run("desktop-file-validate", os.path.join(prefix, files["desktop entry"]))
+        run("appstreamcli", "validate", "--no-net", os.path.join(prefix, files["metainfo"]))
+        for size in ICON_SIZES:
+            self.assertEqual(png_size(os.path.join(prefix, files[f"{size} px icon"])),
+                             (size, size))
+        entry = configparser.ConfigParser(interpolation=None)
+        entry.optionxform = str
+        entry.read(os.path.join(prefix, files["desktop entry"]), encoding="utf-8")
+        section = entry["Desktop Entry"]
+        # English by default, Russian for Russian desktops.
+        self.assertEqual(section["Name"], "Bulls and Cows")
+        self.assertEqual(section["Name[ru]"], "Быки и коровы")
+        self.assertEqual(section["StartupWMClass"], APP_ID)
+        return section
 
     def test_cmake_install(self):
         prefix = os.path.join(self.scratch.name, "prefix")
         run("cmake", "--install", BUILD, "--prefix", prefix)
-        self.check_installed(prefix)
+        self.check_installed(prefix, "bin")
 
     def test_debian_package(self):
-        output = os.path.join(self.scratch.name, "package")
-        run("cpack", "-G", "DEB", "--config", os.path.join(BUILD, "CPackConfig.cmake"), "-B", output)
-        packages = glob.glob(os.path.join(output, "*.deb"))
+        run(os.path.join(SOURCE, "scripts", "package"), PACKAGE_BUILD)
+        packages = glob.glob(os.path.join(PACKAGE_BUILD, "*.deb"))
         self.assertEqual(len(packages), 1, packages)
-        depends = [d.strip().split(" ")[0] for d in
-                   run("dpkg-deb", "-f", packages[0], "Depends").split(",")]
-        for needed in ("libqt6core6", "libqt6gui6", "libqt6widgets6", "libxcb1", "libc6",
-                       "libstdc++6", "qt6-qpa-plugins", "fonts-liberation"):
-            self.assertIn(needed, depends)
+        package = packages[0]
+
+        fields = {name: run("dpkg-deb", "-f", package, name)
+                  for name in ("Depends", "Recommends", "Section", "Maintainer", "Description")}
+        depends = {d.strip().split(" ")[0] for d in fields["Depends"].split(",")}
+        self.assertLessEqual({"libqt6core6", "libqt6gui6", "libqt6widgets6", "libxcb1", "libc6",
+                              "libstdc++6", "qt6-qpa-plugins", "fonts-liberation",
+                              "qt6-translations-l10n"}, depends)
+        self.assertLessEqual({"qt6-wayland", "libxcursor1"},
+                             {r.strip() for r in fields["Recommends"].split(",")})
+        self.assertEqual(fields["Section"].strip(), "games")
+        self.assertNotIn("localhost", fields["Maintainer"])
+        self.assertGreater(len(fields["Description"].splitlines()), 2, "an extended description")
+
+        lintian = subprocess.run(["lintian", "--pedantic", "--display-info", package],
+                                 capture_output=True, text=True, timeout=600, check=False)
+        complaints = [line for line in lintian.stdout.splitlines() if re.match(r"[EW]: ", line)]
+        self.assertEqual(complaints, [], lintian.stdout)
 
         root = os.path.join(self.scratch.name, "root")
-        run("dpkg-deb", "-x", packages[0], root)
-        self.check_installed(os.path.join(root, "usr"))
+        run("dpkg-deb", "-x", package, root)
+        entry = self.check_installed(os.path.join(root, "usr"), "games")
 
-        desktop = Desktop()
+        composed = os.path.join(self.scratch.name, "composed")
+        report = run("appstreamcli", "compose", "--no-net", f"--result-root={composed}",
+                     "--origin=bulls-and-cows", "--print-report=full", root)
+        self.assertIn("Success!", report)
+        self.assertNotIn("icon-not-found", report)
+        self.assertTrue(glob.glob(os.path.join(composed, "**", f"{APP_ID}.png"), recursive=True),
+                        report)
+
+        desktop = Desktop(accessibility=False)
         self.addCleanup(desktop.stop)
         try:
             desktop.start(PANEL)
         except (NoXServer, NoWindowManager) as error:
             self.skipTest(str(error))
-        game = desktop.spawn(os.path.join(root, "usr", INSTALLED[0]))
+        game = desktop.spawn(os.path.join(root, "usr", "games", "bulls-and-cows"))
         window = wait_until(lambda: desktop.window_of(game, "^Быки и коровы$"),
                             "the installed game's window", alive=game)
         wait_until(lambda: "Icon (32 x 32)" in desktop.property(window, "_NET_WM_ICON"),
                    "the installed game's 32 x 32 icon")
+        # A dock puts the running game under its launcher by this class.
+        window_class = re.findall(r'"([^"]*)"', desktop.property(window, "WM_CLASS"))[-1]
+        self.assertEqual(window_class, entry["StartupWMClass"])
+        self.assertTrue(os.path.isfile(
+            os.path.join(root, "usr", "share", "applications", f"{window_class}.desktop")))
 
 
 if __name__ == "__main__":

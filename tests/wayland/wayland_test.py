@@ -19,6 +19,8 @@ from desktop import Desktop, NoWindowManager, NoXServer, run_tests, wait_until  
 
 EXECUTABLE = os.environ["BAC_EXECUTABLE"]
 BOX_TITLE = os.path.basename(EXECUTABLE)
+# The name the game goes by on the desktop, and so on the accessibility bus.
+APP_ID = "org.bullsandcows.BullsAndCows"
 OUTPUT = (900, 640)
 
 
@@ -52,7 +54,7 @@ class GameUnderWayland(unittest.TestCase):
         env["QT_QPA_PLATFORM"] = "wayland"
         game = cls.desktop.spawn(EXECUTABLE)
         del env["QT_QPA_PLATFORM"], env["WAYLAND_DISPLAY"]
-        wait_until(lambda: cls.a11y.find(cls.a11y.application(BOX_TITLE), "filler"),
+        wait_until(lambda: cls.a11y.find(cls.a11y.application(APP_ID), "filler"),
                    "the game's window", alive=game)
 
     @classmethod
@@ -62,7 +64,7 @@ class GameUnderWayland(unittest.TestCase):
         return match.group(1) if match else None
 
     def app(self):
-        return self.a11y.application(BOX_TITLE)
+        return self.a11y.application(APP_ID)
 
     def weston_picture(self):
         """Weston's output as rows of RGB pixels."""
