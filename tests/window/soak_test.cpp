@@ -27,7 +27,7 @@ constexpr int kLongGameSteps = 1500;
 constexpr int kWarmUpSteps = 3000;
 // Resident memory may wander by allocator and cache noise, never grow with the steps: a guess
 // that kept its text or its undo history would add hundreds of megabytes here.
-constexpr long kMemoryGrowthBoundKiB = 16 * 1024;
+constexpr long kMemoryGrowthBoundKiB = 16L * 1024;
 
 const QStringList kRefusals = {QStringLiteral(""),     QStringLiteral("12"),
                                QStringLiteral("12a4"), QStringLiteral("0123"),
@@ -35,7 +35,7 @@ const QStringList kRefusals = {QStringLiteral(""),     QStringLiteral("12"),
                                QStringLiteral("я"),    QStringLiteral("12 34")};
 
 // 64 KiB of digits, pasted whole: a refusal that keeps the box busy with a long text.
-const QString kPaste(64 * 1024, QLatin1Char('7'));
+const QString kPaste(qsizetype{64} * 1024, QLatin1Char('7'));
 
 long residentKiB()
 {
