@@ -11,14 +11,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "game/game.h"
 #include "secrets.h"
+#include "verdicts.h"
 
 namespace {
 
@@ -77,24 +76,6 @@ std::array<int32_t, 4> digitsOf(int32_t n)
     return {n / 1000, n / 100 % 10, n / 10 % 10, n % 10};
 }
 
-// Every score two numbers of four different digits can have, and its wording.
-const std::map<std::pair<int32_t, int32_t>, std::string> kVerdicts = {
-    {{0, 0}, "ничего подобного!"},
-    {{0, 1}, "1 корова"},
-    {{0, 2}, "2 коровы"},
-    {{0, 3}, "3 коровы"},
-    {{0, 4}, "4 коровы"},
-    {{1, 0}, "1 бык"},
-    {{1, 1}, "1 бык, 1 корова"},
-    {{1, 2}, "1 бык, 2 коровы"},
-    {{1, 3}, "1 бык, 3 коровы"},
-    {{2, 0}, "2 быка"},
-    {{2, 1}, "2 быка, 1 корова"},
-    {{2, 2}, "2 быка, 2 коровы"},
-    {{3, 0}, "3 быка"},
-    {{4, 0}, "4 быка"},
-};
-
 void checkScoring(int32_t secret, int32_t guess)
 {
     const std::array<int32_t, 4> s = digitsOf(secret);
@@ -110,7 +91,7 @@ void checkScoring(int32_t secret, int32_t guess)
     }
     require(game::CountBulls(secret, guess) == bulls);
     require(game::CountMatches(secret, guess) == bulls + cows);
-    require(game::VerdictText(bulls, cows) == kVerdicts.at({bulls, cows}));
+    require(game::VerdictText(bulls, cows) == kReachableVerdicts.at({bulls, cows}));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include "game/game.h"
 #include "secrets.h"
+#include "verdicts.h"
 
 namespace {
 
@@ -55,23 +56,6 @@ TEST_F(Scoring, GuessesAgainstSecrets)
         EXPECT_EQ(game::VerdictText(bulls, cows), c.verdict) << c.secret << " / " << c.guess;
     }
 }
-
-const std::map<std::pair<int32_t, int32_t>, std::string> kReachableVerdicts = {
-    {{0, 0}, "ничего подобного!"},
-    {{0, 1}, "1 корова"},
-    {{0, 2}, "2 коровы"},
-    {{0, 3}, "3 коровы"},
-    {{0, 4}, "4 коровы"},
-    {{1, 0}, "1 бык"},
-    {{1, 1}, "1 бык, 1 корова"},
-    {{1, 2}, "1 бык, 2 коровы"},
-    {{1, 3}, "1 бык, 3 коровы"},
-    {{2, 0}, "2 быка"},
-    {{2, 1}, "2 быка, 1 корова"},
-    {{2, 2}, "2 быка, 2 коровы"},
-    {{3, 0}, "3 быка"},
-    {{4, 0}, "4 быка"},
-};
 
 TEST_F(Scoring, VerdictForEveryReachableScore)
 {
