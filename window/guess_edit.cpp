@@ -17,8 +17,7 @@ GuessEdit::GuessEdit(QWidget* parent)
 void GuessEdit::keyPressEvent(QKeyEvent* event)
 {
     // Return, keypad Enter, Shift+Enter and Ctrl+M type a carriage return. Ctrl, Alt and Super
-    // with Enter arrive with the same text but type nothing, as on the desktops the game's
-    // keyboard follows.
+    // with Enter arrive with the same text, but they are other keys and type nothing.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool typesNothing =
         enter &&
