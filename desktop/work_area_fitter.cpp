@@ -170,6 +170,7 @@ void WorkAreaFitter::fit()
     }
     if (window_->isFullScreen()) {
         // Full screen covers the panels; leaving it is the first step back to the work area.
+        recheck_.start();
         if (mayRequest()) {
             window_->setWindowState(window_->windowState() & ~Qt::WindowFullScreen);
         }
