@@ -156,10 +156,8 @@ void WorkAreaFitter::fit()
     fitPending_ = false;
     // Until the window manager has framed and mapped the window, its geometry is the window
     // manager's work in progress; a request then only makes it answer again. The first expose
-    // brings the next fit.
-    const QWindow* const handle = window_->windowHandle();
-    if (!window_->isVisible() || window_->isMinimized() ||
-        (handle != nullptr && !handle->isExposed())) {
+    // brings the next fit. (The window has its handle from the constructor on.)
+    if (!window_->isVisible() || window_->isMinimized() || !window_->windowHandle()->isExposed()) {
         return;
     }
     if (onWayland()) {
@@ -204,10 +202,7 @@ void WorkAreaFitter::fit()
         // Straight to the server: Qt skips a request for the geometry it believes it has.
         x11PlaceClient(window_, toNativePixels(workArea, ratio).marginsRemoved(x11->borders));
     } else {
-        const QMargins frame = window_->windowHandle() != nullptr
-                                   ? window_->windowHandle()->frameMargins()
-                                   : QMargins();
-        window_->setGeometry(workArea.marginsRemoved(frame));
+        window_->setGeometry(workArea.marginsRemoved(window_->windowHandle()->frameMargins()));
     }
 }
 

@@ -181,7 +181,6 @@ class Desktop:
                        START_SECONDS, alive=manager)
         except AssertionError as error:
             raise NoWindowManager(f"{command[0]} did not start: {error}") from error
-        self.manager = manager
 
     def supporting_wm_check(self):
         return "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
