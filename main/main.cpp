@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "desktop/deferred_icon.h"
+#include "desktop/application_icon.h"
 #include "desktop/display_check.h"
 #include "desktop/session_end.h"
 #include "window/tform1.h"
@@ -29,12 +29,12 @@ int main(int argc, char* argv[])
     // their Wayland application id, so that a dock shows the running game under its launcher.
     QGuiApplication::setDesktopFileName(QStringLiteral(BAC_APP_ID));
     QCoreApplication::setApplicationName(QStringLiteral(BAC_APP_ID));
+    QApplication::setWindowIcon(applicationIcon());
     installToolkitTranslations(application);
     quitOnTerminationSignals();
 
     TForm1 Form1;
     quitWhenDestroyedFromOutside(&Form1);
     Form1.show();
-    setApplicationIconAfterFirstPaint(&Form1, QStringLiteral(":/32x32.png"));
     return QApplication::exec();
 }
