@@ -60,6 +60,13 @@ WorkAreaFitter::WorkAreaFitter(QWidget* window)
     : QObject(window)
     , window_(window)
 {
+    // A zero timer, not a queued call: it fires after the events already posted, so the paints
+    // that the same burst asked for (on an expose, on taking the focus) reach the server before
+    // the fit's round trip, which would otherwise wait behind the frame the server is still
+    // copying, and hold those paints back.
+    fitSoon_.setSingleShot(true);
+    fitSoon_.setInterval(0);
+    connect(&fitSoon_, &QTimer::timeout, this, &WorkAreaFitter::fit);
     recheck_.setSingleShot(true);
     recheck_.setInterval(kRecheckMilliseconds);
     connect(&recheck_, &QTimer::timeout, this, &WorkAreaFitter::scheduleFit);
@@ -145,15 +152,13 @@ bool WorkAreaFitter::nativeEventFilter(const QByteArray& eventType, void* messag
 // enough.
 void WorkAreaFitter::scheduleFit()
 {
-    if (!fitPending_) {
-        fitPending_ = true;
-        QMetaObject::invokeMethod(this, &WorkAreaFitter::fit, Qt::QueuedConnection);
+    if (!fitSoon_.isActive()) {
+        fitSoon_.start();
     }
 }
 
 void WorkAreaFitter::fit()
 {
-    fitPending_ = false;
     // Until the window manager has framed and mapped the window, its geometry is the window
     // manager's work in progress; a request then only makes it answer again. The first expose
     // brings the next fit. (The window has its handle from the constructor on.)

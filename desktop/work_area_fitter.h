@@ -46,8 +46,8 @@ private:
     bool mayRequest();
 
     QWidget* const window_;
-    bool fitPending_ = false;
     int unansweredRequests_ = 0;
     QElapsedTimer sinceLastRequest_;
+    QTimer fitSoon_;
     QTimer recheck_;
 };

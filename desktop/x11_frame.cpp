@@ -13,13 +13,17 @@
 
 namespace {
 
-std::optional<QMargins> frameExtents(xcb_connection_t* connection, xcb_window_t window)
+xcb_get_property_cookie_t requestFrameExtents(xcb_connection_t* connection, xcb_window_t window)
 {
-    const X11Reply<xcb_get_property_reply_t> extents(xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, window, x11Atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0,
-                         4),
-        nullptr));
+    return xcb_get_property(connection, 0, window, x11Atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL,
+                            0, 4);
+}
+
+std::optional<QMargins> frameExtentsReply(xcb_connection_t* connection,
+                                          xcb_get_property_cookie_t cookie)
+{
+    const X11Reply<xcb_get_property_reply_t> extents(
+        xcb_get_property_reply(connection, cookie, nullptr));
     if (!extents || extents->format != 32 || xcb_get_property_value_length(extents.get()) != 16) {
         return std::nullopt;
     }
@@ -33,13 +37,17 @@ xcb_window_t rootOf(xcb_connection_t* connection)
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
-bool windowManagerSupports(xcb_connection_t* connection, xcb_atom_t feature)
+xcb_get_property_cookie_t requestSupported(xcb_connection_t* connection)
+{
+    return xcb_get_property(connection, 0, rootOf(connection), x11Atom("_NET_SUPPORTED"),
+                            XCB_ATOM_ATOM, 0, 4096);
+}
+
+bool supportedReplyHolds(xcb_connection_t* connection, xcb_get_property_cookie_t cookie,
+                         xcb_atom_t feature)
 {
     const X11Reply<xcb_get_property_reply_t> supported(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, rootOf(connection),
-                                                x11Atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096),
-                               nullptr));
+        xcb_get_property_reply(connection, cookie, nullptr));
     if (!supported || supported->format != 32) {
         return false;
     }
@@ -59,19 +67,28 @@ std::optional<X11Frame> x11FrameOf(const QWidget* window)
         return std::nullopt;
     }
 
+    // All three questions go out at once: one wait for the server instead of three.
+    const xcb_window_t root = rootOf(connection);
+    const xcb_get_geometry_cookie_t geometryCookie = xcb_get_geometry(connection, id);
+    const xcb_translate_coordinates_cookie_t originCookie =
+        xcb_translate_coordinates(connection, id, root, 0, 0);
+    const xcb_get_property_cookie_t extentsCookie = requestFrameExtents(connection, id);
     const X11Reply<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
-    if (!geometry) {
-        return std::nullopt;
+        xcb_get_geometry_reply(connection, geometryCookie, nullptr));
+    X11Reply<xcb_translate_coordinates_reply_t> origin(
+        xcb_translate_coordinates_reply(connection, originCookie, nullptr));
+    const std::optional<QMargins> extents = frameExtentsReply(connection, extentsCookie);
+    if (geometry && geometry->root != root) {
+        // A window on another X screen than the first: its own root is the reference.
+        origin.reset(xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, id, geometry->root, 0, 0), nullptr));
     }
-    const X11Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(
-        connection, xcb_translate_coordinates(connection, id, geometry->root, 0, 0), nullptr));
-    if (!origin) {
+    if (!geometry || !origin) {
         return std::nullopt;
     }
 
     X11Frame frame;
-    frame.borders = frameExtents(connection, id).value_or(QMargins());
+    frame.borders = extents.value_or(QMargins());
     frame.outer = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height)
                       .marginsAdded(frame.borders);
     return frame;
@@ -83,10 +100,13 @@ std::optional<QMargins> x11FrameExtentsBeforeMapping(const QWidget* window,
     xcb_connection_t* const connection = x11Connection();
     const xcb_window_t id = x11WindowOf(window);
     const xcb_atom_t request = x11Atom("_NET_REQUEST_FRAME_EXTENTS");
-    if (connection == nullptr || id == 0 || !windowManagerSupports(connection, request)) {
+    if (connection == nullptr || id == 0) {
         return std::nullopt;
     }
 
+    // The request goes out together with the question whether the window manager knows it: a
+    // window manager that does not just ignores it.
+    const xcb_get_property_cookie_t supportedCookie = requestSupported(connection);
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -96,15 +116,19 @@ std::optional<QMargins> x11FrameExtentsBeforeMapping(const QWidget* window,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
+    if (!supportedReplyHolds(connection, supportedCookie, request)) {
+        return std::nullopt;
+    }
 
     // The answer is a property on the window; Qt's event thread takes the events, so the
     // property is read until it appears. Window managers answer within a millisecond or two.
     const auto deadline = std::chrono::steady_clock::now() + wait;
     do {
-        if (const auto extents = frameExtents(connection, id)) {
+        if (const auto extents =
+                frameExtentsReply(connection, requestFrameExtents(connection, id))) {
             return extents;
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
+        std::this_thread::sleep_for(std::chrono::microseconds(250));
     } while (std::chrono::steady_clock::now() < deadline);
     return std::nullopt;
 }
