@@ -75,7 +75,11 @@ WorkAreaFitter::WorkAreaFitter(QWidget* window)
     if (onWayland()) {
         window_->setWindowState(Qt::WindowMaximized);
     } else {
-        placeBeforeFirstShow();
+        x11ForbidMove(window_);
+        // The frame becomes known once the window manager has framed the window, if not before;
+        // until then the window starts from the work area itself.
+        window_->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        frameRequested_ = x11RequestFrameExtents(window_);
     }
     window_->installEventFilter(this);
     window_->windowHandle()->installEventFilter(this);
@@ -92,17 +96,13 @@ WorkAreaFitter::~WorkAreaFitter()
     QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-void WorkAreaFitter::placeBeforeFirstShow()
+void WorkAreaFitter::placeInFrame()
 {
-    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
-    x11ForbidMove(window_);
-    const std::optional<QMargins> frame = x11FrameExtentsBeforeMapping(window_, kFrameExtentsWait);
+    const std::optional<QMargins> frame = x11AwaitFrameExtents(window_, kFrameExtentsWait);
     if (!frame) {
-        // The frame becomes known once the window manager has framed the window; start from
-        // the work area itself and correct then.
-        window_->setGeometry(workArea);
         return;
     }
+    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
     const qreal ratio = window_->devicePixelRatioF();
     window_->setGeometry(
         toLogicalPixels(toNativePixels(workArea, ratio).marginsRemoved(*frame), ratio));
@@ -123,6 +123,13 @@ bool WorkAreaFitter::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == window_) {
         switch (event->type()) {
         case QEvent::Show:
+            // Qt sends the first show event before it maps the window.
+            if (frameRequested_) {
+                frameRequested_ = false;
+                placeInFrame();
+            }
+            scheduleFit();
+            break;
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::WindowStateChange:

@@ -19,7 +19,8 @@ class QWidget;
 // anyway. A maximized window is left to the window manager, which already fits it. On Wayland,
 // where a client cannot place itself, the window is kept maximized instead.
 //
-// Make it before the window is first shown.
+// Make it before the window is first shown, and early: the window manager works out the frame
+// from then until the window is first shown.
 class WorkAreaFitter : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 
@@ -35,8 +36,9 @@ protected:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    // Gives the window the geometry whose frame is the work area before it is mapped.
-    void placeBeforeFirstShow();
+    // Gives the window the geometry whose frame is the work area, once the window manager has
+    // said what the frame is, before the window is mapped.
+    void placeInFrame();
     void watchScreen(QScreen* screen);
     void scheduleFit();
     void fit();
@@ -46,6 +48,7 @@ private:
     bool mayRequest();
 
     QWidget* const window_;
+    bool frameRequested_ = false;
     int unansweredRequests_ = 0;
     QElapsedTimer sinceLastRequest_;
     QTimer fitSoon_;

@@ -94,14 +94,13 @@ std::optional<X11Frame> x11FrameOf(const QWidget* window)
     return frame;
 }
 
-std::optional<QMargins> x11FrameExtentsBeforeMapping(const QWidget* window,
-                                                     std::chrono::milliseconds wait)
+bool x11RequestFrameExtents(const QWidget* window)
 {
     xcb_connection_t* const connection = x11Connection();
     const xcb_window_t id = x11WindowOf(window);
     const xcb_atom_t request = x11Atom("_NET_REQUEST_FRAME_EXTENTS");
     if (connection == nullptr || id == 0) {
-        return std::nullopt;
+        return false;
     }
 
     // The request goes out together with the question whether the window manager knows it: a
@@ -116,10 +115,16 @@ std::optional<QMargins> x11FrameExtentsBeforeMapping(const QWidget* window,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
-    if (!supportedReplyHolds(connection, supportedCookie, request)) {
+    return supportedReplyHolds(connection, supportedCookie, request);
+}
+
+std::optional<QMargins> x11AwaitFrameExtents(const QWidget* window, std::chrono::milliseconds wait)
+{
+    xcb_connection_t* const connection = x11Connection();
+    const xcb_window_t id = x11WindowOf(window);
+    if (connection == nullptr || id == 0) {
         return std::nullopt;
     }
-
     // The answer is a property on the window; Qt's event thread takes the events, so the
     // property is read until it appears. Window managers answer within a millisecond or two.
     const auto deadline = std::chrono::steady_clock::now() + wait;

@@ -22,10 +22,13 @@ struct X11Frame {
 std::optional<X11Frame> x11FrameOf(const QWidget* window);
 
 // Asks the window manager, before the window is first mapped, what frame it will put around it
-// (EWMH's _NET_REQUEST_FRAME_EXTENTS), and waits at most the given time for the answer. Empty
-// when not on X11, without a window manager that offers this, or without an answer in time.
-std::optional<QMargins> x11FrameExtentsBeforeMapping(const QWidget* window,
-                                                     std::chrono::milliseconds wait);
+// (EWMH's _NET_REQUEST_FRAME_EXTENTS). False when not on X11 or without a window manager that
+// offers this.
+bool x11RequestFrameExtents(const QWidget* window);
+
+// The window manager's answer to that request, waited for at most the given time. Empty without
+// an answer in time.
+std::optional<QMargins> x11AwaitFrameExtents(const QWidget* window, std::chrono::milliseconds wait);
 
 // Asks the window manager to place the client area at this rectangle.
 void x11PlaceClient(const QWidget* window, const QRect& client);

@@ -34,6 +34,8 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
 {
+    // First, so that the window manager works out the window's frame while the controls are made.
+    new WorkAreaFitter(this);
     setWindowTitle(QStringLiteral("Быки и коровы"));
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, Qt::black);
@@ -70,8 +72,6 @@ TForm1::TForm1(QWidget* parent)
 
     connect(Edit1, &GuessEdit::characterTyped, this, &TForm1::Edit1KeyPress);
     connect(Button1, &PushButton::clicked, this, &TForm1::Button1Click);
-
-    new WorkAreaFitter(this);
 
     FormCreate();
 }
