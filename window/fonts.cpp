@@ -3,16 +3,37 @@
 
 #include "window/fonts.h"
 
-#include <QStringList>
+#include <array>
+
+#include <QFontDatabase>
+#include <QString>
+
+namespace {
+
+// Arial first, then the faces made to its metrics. Qt does not follow fontconfig's aliases for a
+// missing Arial; without these it would take its own fallback, whose wider letters run the
+// prompt under the guess box.
+QString arialFamily()
+{
+    static const QString family = [] {
+        const std::array<QString, 5> faces{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                                           QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"),
+                                           QStringLiteral("Nimbus Sans L")};
+        for (const QString& face : faces) {
+            if (QFontDatabase::hasFamily(face)) {
+                return face;
+            }
+        }
+        return faces.front();
+    }();
+    return family;
+}
+
+} // namespace
 
 QFont arialFont(int pointSize, bool bold)
 {
-    // Qt does not follow fontconfig's aliases for a missing Arial; without the list it would
-    // take its own fallback, whose wider letters run the prompt under the guess box.
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"),
-                      QStringLiteral("Nimbus Sans L")});
+    QFont font(arialFamily());
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(pointSize);
     font.setBold(bold);
