@@ -16,9 +16,9 @@ namespace {
 QString arialFamily()
 {
     static const QString family = [] {
-        const std::array<QString, 5> faces{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                                           QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"),
-                                           QStringLiteral("Nimbus Sans L")};
+        const std::array<QString, 5> faces{
+            QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+            QStringLiteral("Nimbus Sans"), QStringLiteral("Nimbus Sans L")};
         for (const QString& face : faces) {
             if (QFontDatabase::hasFamily(face)) {
                 return face;
