@@ -67,6 +67,7 @@ class Installation(unittest.TestCase):
         for what, path in files.items():
             self.assertTrue(os.path.isfile(os.path.join(prefix, path)), f"{what}: {path}")
         self.assertTrue(os.access(os.path.join(prefix, files["executable"]), os.X_OK))
+        self.assert_no_run_path(os.path.join(prefix, files["executable"]))
         run("desktop-file-validate", os.path.join(prefix, files["desktop entry"]))
         run("appstreamcli", "validate", "--no-net", os.path.join(prefix, files["metainfo"]))
         for size in ICON_SIZES:
@@ -81,6 +82,14 @@ class Installation(unittest.TestCase):
         self.assertEqual(section["Name[ru]"], "Быки и коровы")
         self.assertEqual(section["StartupWMClass"], APP_ID)
         return section
+
+    def assert_no_run_path(self, executable):
+        # The game's libraries are the system's. A run path would have the loader look elsewhere
+        # first; an empty entry, as CMake leaves in a build tree, means the working directory.
+        self.assertNotRegex(run("readelf", "--dynamic", executable), r"\((RPATH|RUNPATH)\)")
+
+    def test_the_built_game_looks_for_its_libraries_only_in_the_system(self):
+        self.assert_no_run_path(os.environ["BAC_EXECUTABLE"])
 
     def test_cmake_install(self):
         prefix = os.path.join(self.scratch.name, "prefix")
