@@ -7,6 +7,7 @@
 
 #include "desktop/application_icon.h"
 #include "desktop/display_check.h"
+#include "desktop/first_frame.h"
 #include "desktop/session_end.h"
 #include "window/tform1.h"
 #include "window/toolkit_translations.h"
@@ -36,5 +37,6 @@ int main(int argc, char* argv[])
     TForm1 Form1;
     quitWhenDestroyedFromOutside(&Form1);
     Form1.show();
+    prepareFirstPaintWhileMapping(&Form1);
     return QApplication::exec();
 }

@@ -76,7 +76,35 @@ class GameOnADesktop(unittest.TestCase):
     def focus_game(self):
         self.desktop.xdotool("windowactivate", "--sync", str(self.window))
 
+    def screen(self):
+        """A function that counts the colours on the screen, as it is now, in a rectangle of the
+        window's client area."""
+        left, top = self.desktop.client(self.window)
+        width, _, pixels = self.desktop.screenshot()
+
+        def colours(x0, y0, x1, y1):
+            found = {}
+            for y in range(top + y0, top + y1):
+                for x in range(left + x0, left + x1):
+                    offset = 3 * (y * width + x)
+                    rgb = tuple(pixels[offset:offset + 3])
+                    found[rgb] = found.get(rgb, 0) + 1
+            return found
+
+        return colours
+
     # The window --------------------------------------------------------------------------------
+
+    def test_00_the_first_frame_shows_the_whole_window(self):
+        # The controls are painted ahead, while the window manager maps the window; the screen
+        # must show the whole window all the same, background included.
+        wait_until(lambda: self.screen()(274, 8, 403, 77).get((255, 255, 255), 0) > 3000,
+                   "the guess field")
+        colours = self.screen()
+        self.assertEqual(set(colours(200, 150, 1000, 400)), {(0, 0, 0)}, "the background")
+        self.assertGreater(colours(0, 24, 270, 56).get((255, 255, 255), 0), 200, "the prompt")
+        self.assertGreater(len(colours(0, 432, 193, 489)), 3, "the button's face and text")
+        self.assertEqual(set(colours(424, 0, 1000, 100)), {(0, 0, 0)}, "no history yet")
 
     def test_01_title_class_and_icon(self):
         self.assertIn(f'"{TITLE}"', self.desktop.property(self.window, "_NET_WM_NAME"))
@@ -141,18 +169,7 @@ class GameOnADesktop(unittest.TestCase):
         self.enter_guess("1234")
         self.type("56")
         wait_until(lambda: self.a11y.text_of(self.control("text")) == "56", "the typed digits")
-        left, top = self.desktop.client(self.window)
-        width, _, pixels = self.desktop.screenshot()
-
-        def colours(x0, y0, x1, y1):
-            found = {}
-            for y in range(top + y0, top + y1):
-                for x in range(left + x0, left + x1):
-                    offset = 3 * (y * width + x)
-                    rgb = tuple(pixels[offset:offset + 3])
-                    found[rgb] = found.get(rgb, 0) + 1
-            return found
-
+        colours = self.screen()
         self.assertEqual(set(colours(200, 150, 400, 400)), {(0, 0, 0)}, "the background")
         self.assertGreater(colours(0, 24, 270, 56).get((255, 255, 255), 0), 200, "the prompt")
         self.assertGreater(colours(424, 30, 700, 64).get((0, 255, 0), 0), 200, "the history")
