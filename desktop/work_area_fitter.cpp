@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "desktop/x11_connection.h"
 #include "desktop/x11_frame.h"
 #include "desktop/x11_motif_hints.h"
 
@@ -75,6 +76,8 @@ WorkAreaFitter::WorkAreaFitter(QWidget* window)
     if (onWayland()) {
         window_->setWindowState(Qt::WindowMaximized);
     } else {
+        x11InternAtoms({"_MOTIF_WM_HINTS", "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
+                        "_NET_FRAME_EXTENTS"});
         x11ForbidMove(window_);
         // The frame becomes known once the window manager has framed the window, if not before;
         // until then the window starts from the work area itself.

@@ -5,6 +5,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -20,9 +22,31 @@ xcb_window_t x11WindowOf(const QWidget* window)
     return static_cast<xcb_window_t>(window->internalWinId());
 }
 
-xcb_atom_t x11Atom(std::string_view name)
+namespace {
+
+std::map<std::string, xcb_atom_t, std::less<>>& knownAtoms()
 {
     static std::map<std::string, xcb_atom_t, std::less<>> atoms;
+    return atoms;
+}
+
+xcb_intern_atom_cookie_t requestAtom(xcb_connection_t* connection, std::string_view name)
+{
+    return xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data());
+}
+
+xcb_atom_t atomFromReply(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie)
+{
+    const X11Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(connection, cookie, nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+} // namespace
+
+xcb_atom_t x11Atom(std::string_view name)
+{
+    auto& atoms = knownAtoms();
     if (const auto known = atoms.find(name); known != atoms.end()) {
         return known->second;
     }
@@ -30,10 +54,25 @@ xcb_atom_t x11Atom(std::string_view name)
     if (connection == nullptr) {
         return XCB_ATOM_NONE;
     }
-    const X11Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data()),
-        nullptr));
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    const xcb_atom_t atom = atomFromReply(connection, requestAtom(connection, name));
     atoms.emplace(name, atom);
     return atom;
+}
+
+void x11InternAtoms(std::initializer_list<std::string_view> names)
+{
+    xcb_connection_t* const connection = x11Connection();
+    if (connection == nullptr) {
+        return;
+    }
+    auto& atoms = knownAtoms();
+    std::vector<std::pair<std::string_view, xcb_intern_atom_cookie_t>> asked;
+    for (const std::string_view name : names) {
+        if (!atoms.contains(name)) {
+            asked.emplace_back(name, requestAtom(connection, name));
+        }
+    }
+    for (const auto& [name, cookie] : asked) {
+        atoms.emplace(name, atomFromReply(connection, cookie));
+    }
 }

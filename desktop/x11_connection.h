@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 
@@ -19,6 +20,9 @@ xcb_window_t x11WindowOf(const QWidget* window);
 
 // An atom by name, looked up once per name and process.
 xcb_atom_t x11Atom(std::string_view name);
+
+// Looks up atoms that x11Atom() will be asked for, all in one round trip instead of one each.
+void x11InternAtoms(std::initializer_list<std::string_view> names);
 
 // Replies from xcb are malloc'ed and freed by the caller.
 struct FreeX11Reply {
