@@ -3,14 +3,21 @@
 
 #include "desktop/display_check.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
+
+#include <QString>
+#include <QtGlobal>
 
 namespace {
 
@@ -90,8 +97,7 @@ std::string displayName(const char* variable)
     return value.empty() ? std::string("(") + variable + " is not set)" : '"' + value + '"';
 }
 
-} // namespace
-
+// Empty when a display can be reached.
 std::optional<std::string> unreachableDisplayMessage()
 {
     std::vector<std::string> tried;
@@ -115,4 +121,67 @@ std::optional<std::string> unreachableDisplayMessage()
         message += (i == 0 ? "" : " nor ") + tried[i];
     }
     return message + ".";
+}
+
+// A message Qt gave while the watch was on; the context's texts are Qt's own constants.
+struct HeldMessage {
+    QtMsgType type;
+    const char* file;
+    int line;
+    const char* function;
+    const char* category;
+    QString text;
+};
+
+std::mutex heldLock;
+std::vector<HeldMessage> held;
+QtMessageHandler passOn = nullptr;
+
+void passOnHeld()
+{
+    const std::lock_guard lock(heldLock);
+    for (const HeldMessage& message : held) {
+        passOn(message.type,
+               QMessageLogContext(message.file, message.line, message.function, message.category),
+               message.text);
+    }
+    held.clear();
+}
+
+void watchMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtFatalMsg) {
+        const std::lock_guard lock(heldLock);
+        held.push_back(
+            {type, context.file, context.line, context.function, context.category, text});
+        return;
+    }
+    if (const auto problem = unreachableDisplayMessage()) {
+        std::fprintf(stderr, "%s\n", problem->c_str());
+        // Straight out: the toolkit is half made, and nothing of the game's is yet.
+        std::_Exit(1);
+    }
+    passOnHeld();
+    passOn(type, context, text);
+}
+
+} // namespace
+
+DisplayFailureWatch::DisplayFailureWatch()
+{
+    passOn = qInstallMessageHandler(watchMessage);
+}
+
+DisplayFailureWatch::~DisplayFailureWatch()
+{
+    end();
+}
+
+void DisplayFailureWatch::end()
+{
+    if (watching_) {
+        watching_ = false;
+        qInstallMessageHandler(passOn);
+        passOnHeld();
+    }
 }

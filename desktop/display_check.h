@@ -3,12 +3,26 @@
 
 #pragma once
 
-#include <optional>
-#include <string>
+// Watches the making of the application object. Where no display server the toolkit would try
+// can be reached (the X server in DISPLAY, or the Wayland compositor in WAYLAND_DISPLAY where Qt
+// tries Wayland first), the toolkit ends the program there with a fatal message and a core dump;
+// while this watches, the player gets one line naming the display instead, and exit status 1.
+// Platforms other than those two (offscreen, VNC, …) are taken on trust.
+//
+// The display is only looked for once the toolkit has failed, so a start that succeeds pays
+// nothing for this. Qt's messages meanwhile are held back, and passed on when the watch ends, or
+// with Qt's own fatal message when the failure had another cause.
+class DisplayFailureWatch {
+public:
+    DisplayFailureWatch();
+    ~DisplayFailureWatch();
 
-// Tells, before the application object is made, whether a display server the toolkit would try
-// can be reached: the X server in DISPLAY, or the Wayland compositor in WAYLAND_DISPLAY where Qt
-// tries Wayland first. Without one the toolkit would abort with a core dump; this gives a line
-// for the player instead. Platforms other than those two (offscreen, VNC, …) are taken on trust.
-// Empty when a display can be reached.
-std::optional<std::string> unreachableDisplayMessage();
+    DisplayFailureWatch(const DisplayFailureWatch&) = delete;
+    DisplayFailureWatch& operator=(const DisplayFailureWatch&) = delete;
+
+    // Ends the watch, once the application object is made.
+    void end();
+
+private:
+    bool watching_ = true;
+};

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
-#include <cstdio>
-
 #include <QApplication>
 
 #include "desktop/application_icon.h"
@@ -21,11 +19,9 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_RELY_ON_NET_WORKAREA_ATOM")) {
         qputenv("QT_RELY_ON_NET_WORKAREA_ATOM", "1");
     }
-    if (const auto problem = unreachableDisplayMessage()) {
-        std::fprintf(stderr, "%s\n", problem->c_str());
-        return 1;
-    }
+    DisplayFailureWatch displayFailureWatch;
     QApplication application(qtArgc, argv);
+    displayFailureWatch.end();
     // One name on the desktop: the desktop entry's, which is also the windows' X11 class and
     // their Wayland application id, so that a dock shows the running game under its launcher.
     QGuiApplication::setDesktopFileName(QStringLiteral(BAC_APP_ID));
