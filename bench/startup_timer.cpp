@@ -120,6 +120,16 @@ std::optional<Sample> runOnce(const Display& display, const std::string& program
     Sample sample;
     const Clock::time_point deadline = start + kGiveUp;
 
+    // The program's window, once mapped by the window manager inside its frame.
+    const auto adoptIfTheProgramsWindow = [&](xcb_window_t window) {
+        const std::vector<uint32_t> pid = cardinals(display, window, "_NET_WM_PID");
+        if (!pid.empty() && static_cast<pid_t>(pid[0]) == child) {
+            client = window;
+            xcb_damage_create(connection, damage, client, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+            xcb_flush(connection);
+        }
+    };
+
     while (Clock::now() < deadline && !(lastPaint && Clock::now() - *lastPaint > kQuiet)) {
         xcb_generic_event_t* const event = xcb_poll_for_event(connection);
         if (event == nullptr) {
@@ -133,20 +143,22 @@ std::optional<Sample> runOnce(const Display& display, const std::string& program
             if (create->override_redirect == 0 && create->parent == display.root) {
                 const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
                 xcb_change_window_attributes(connection, create->window, XCB_CW_EVENT_MASK, &mask);
-                xcb_flush(connection);
                 created.insert(create->window);
+                // A window mapped before that request reached the server sends no MapNotify
+                // here; asked after it, the server tells either way.
+                const Owned<xcb_get_window_attributes_reply_t> attributes(
+                    xcb_get_window_attributes_reply(
+                        connection, xcb_get_window_attributes(connection, create->window), nullptr),
+                    &std::free);
+                if (attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED &&
+                    client == XCB_WINDOW_NONE) {
+                    adoptIfTheProgramsWindow(create->window);
+                }
             }
         } else if (type == XCB_MAP_NOTIFY && client == XCB_WINDOW_NONE) {
             const auto* const map = reinterpret_cast<xcb_map_notify_event_t*>(event);
-            // The program's window, mapped by the window manager inside its frame.
             if (map->event == map->window && created.contains(map->window)) {
-                const std::vector<uint32_t> pid = cardinals(display, map->window, "_NET_WM_PID");
-                if (!pid.empty() && static_cast<pid_t>(pid[0]) == child) {
-                    client = map->window;
-                    xcb_damage_create(connection, damage, client,
-                                      XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
-                    xcb_flush(connection);
-                }
+                adoptIfTheProgramsWindow(map->window);
             }
         } else if (type == XCB_CONFIGURE_NOTIFY && client != XCB_WINDOW_NONE) {
             const auto* const configure = reinterpret_cast<xcb_configure_notify_event_t*>(event);
