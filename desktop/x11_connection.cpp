@@ -46,17 +46,14 @@ xcb_atom_t atomFromReply(xcb_connection_t* connection, xcb_intern_atom_cookie_t 
 
 xcb_atom_t x11Atom(std::string_view name)
 {
-    auto& atoms = knownAtoms();
-    if (const auto known = atoms.find(name); known != atoms.end()) {
-        return known->second;
+    // Asked on every X event the window's filters see: the known ones go without a call.
+    const auto& atoms = knownAtoms();
+    auto known = atoms.find(name);
+    if (known == atoms.end()) {
+        x11InternAtoms({name});
+        known = atoms.find(name);
     }
-    xcb_connection_t* const connection = x11Connection();
-    if (connection == nullptr) {
-        return XCB_ATOM_NONE;
-    }
-    const xcb_atom_t atom = atomFromReply(connection, requestAtom(connection, name));
-    atoms.emplace(name, atom);
-    return atom;
+    return known != atoms.end() ? known->second : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 void x11InternAtoms(std::initializer_list<std::string_view> names)
