@@ -5,12 +5,14 @@
 
 class QWidget;
 
-// For a top-level window that was just shown: sends the request to map it to the window manager
-// at once, and prepares the window's first paint while the window manager maps it.
+// Shows a top-level window, sends the request to map it to the window manager at once, and
+// prepares the window's first paint while the window manager maps it.
 //
-// Qt paints a window once it is exposed, and that first paint is slow: the backing store's
-// memory is fresh, and the kernel supplies it page by page as it is first written; the glyphs
-// and the style's pieces are drawn for the first time. Here the memory is supplied in one go and
-// the window's controls are painted once into the store, while the window manager works, so the
-// paint on the first expose is a quick repaint. X11 only; elsewhere it does nothing.
-void prepareFirstPaintWhileMapping(QWidget* window);
+// Qt paints a window once it is exposed, and that first paint is slow: the backing store is made
+// then, with a round trip to the X server for its shared memory; the memory is fresh, and the
+// kernel supplies it page by page as it is first written; the glyphs and the style's pieces are
+// drawn for the first time. Here the store is made just before the map request goes out, while
+// the server is idle; then its memory is supplied in one go and the window's controls are
+// painted once into it, while the window manager works, so the paint on the first expose is a
+// quick repaint. X11 only; elsewhere the window is just shown.
+void showPreparingFirstPaint(QWidget* window);

@@ -32,7 +32,6 @@ int main(int argc, char* argv[])
 
     TForm1 Form1;
     quitWhenDestroyedFromOutside(&Form1);
-    Form1.show();
-    prepareFirstPaintWhileMapping(&Form1);
+    showPreparingFirstPaint(&Form1);
     return QApplication::exec();
 }
