@@ -71,6 +71,12 @@ WorkAreaFitter::WorkAreaFitter(QWidget* window)
     recheck_.setSingleShot(true);
     recheck_.setInterval(kRecheckMilliseconds);
     connect(&recheck_, &QTimer::timeout, this, &WorkAreaFitter::scheduleFit);
+    // Hints written again are looked at after the events at hand, like a fit: the window's own
+    // writes and Qt's come in the burst of events that holds the first expose, and a round trip
+    // for each would hold back the first paint.
+    forbidMoveSoon_.setSingleShot(true);
+    forbidMoveSoon_.setInterval(0);
+    connect(&forbidMoveSoon_, &QTimer::timeout, this, [this] { x11ForbidMove(window_); });
 
     window_->winId(); // the native window, not yet shown
     if (onWayland()) {
@@ -150,8 +156,8 @@ bool WorkAreaFitter::nativeEventFilter(const QByteArray& eventType, void* messag
     if (eventType != "xcb_generic_event_t" || window_->internalWinId() == 0) {
         return false;
     }
-    if (isX11MoveAllowedEvent(window_, message)) {
-        x11ForbidMove(window_);
+    if (isX11MotifHintsEvent(window_, message)) {
+        forbidMoveSoon_.start();
     } else if (isX11FrameEvent(window_, message)) {
         scheduleFit();
     }

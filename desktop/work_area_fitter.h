@@ -53,4 +53,5 @@ private:
     QElapsedTimer sinceLastRequest_;
     QTimer fitSoon_;
     QTimer recheck_;
+    QTimer forbidMoveSoon_;
 };

@@ -64,16 +64,12 @@ void x11ForbidMove(const QWidget* window)
     xcb_flush(connection);
 }
 
-bool isX11MoveAllowedEvent(const QWidget* window, const void* xcbEvent)
+bool isX11MotifHintsEvent(const QWidget* window, const void* xcbEvent)
 {
     const auto* const event = static_cast<const xcb_generic_event_t*>(xcbEvent);
     if ((event->response_type & 0x7fU) != XCB_PROPERTY_NOTIFY) {
         return false;
     }
     const auto* const property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-    if (property->window != x11WindowOf(window) || property->atom != x11Atom("_MOTIF_WM_HINTS")) {
-        return false;
-    }
-    const auto hints = motifHints(x11Connection(), property->window);
-    return !hints || (allowedFunctions(*hints) & kMove) != 0;
+    return property->window == x11WindowOf(window) && property->atom == x11Atom("_MOTIF_WM_HINTS");
 }

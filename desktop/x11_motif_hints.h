@@ -10,5 +10,6 @@ class QWidget;
 // window's flags, whenever it sees fit; call this again after every time it does.
 void x11ForbidMove(const QWidget* window);
 
-// True for the X event that tells that the window's Motif hints were written and allow moving.
-bool isX11MoveAllowedEvent(const QWidget* window, const void* xcbEvent);
+// True for the X event that tells that the window's Motif hints were written, by anyone. Whether
+// they allow moving takes a round trip to learn, which x11ForbidMove makes.
+bool isX11MotifHintsEvent(const QWidget* window, const void* xcbEvent);
