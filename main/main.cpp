@@ -6,6 +6,7 @@
 #include "desktop/application_icon.h"
 #include "desktop/display_check.h"
 #include "desktop/first_frame.h"
+#include "desktop/font_configuration.h"
 #include "desktop/session_end.h"
 #include "window/tform1.h"
 #include "window/toolkit_translations.h"
@@ -19,6 +20,9 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_RELY_ON_NET_WORKAREA_ATOM")) {
         qputenv("QT_RELY_ON_NET_WORKAREA_ATOM", "1");
     }
+    // After the last change to the environment, before Qt starts: fontconfig reads its
+    // configuration on another thread while Qt connects to the display.
+    FontConfigurationLoader fontConfiguration;
     DisplayFailureWatch displayFailureWatch;
     QApplication application(qtArgc, argv);
     displayFailureWatch.end();
@@ -30,6 +34,7 @@ int main(int argc, char* argv[])
     installToolkitTranslations(application);
     quitOnTerminationSignals();
 
+    fontConfiguration.wait();
     TForm1 Form1;
     quitWhenDestroyedFromOutside(&Form1);
     showPreparingFirstPaint(&Form1);

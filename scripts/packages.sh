@@ -4,7 +4,7 @@
 # The Debian packages each command needs, sourced by scripts/play and scripts/test.
 # shellcheck disable=SC2034
 build_packages=(build-essential cmake ninja-build qt6-base-dev qt6-qpa-plugins libxcb1-dev
-    fontconfig fonts-liberation qt6-translations-l10n)
+    libfontconfig-dev fontconfig fonts-liberation qt6-translations-l10n)
 # The desktop tests run an X server, five window managers, and a screen reader's view of the game.
 desktop_test_packages=(xvfb openbox xfwm4 metacity mutter kwin-x11 kwin-style-breeze xdotool
     x11-utils wmctrl imagemagick dbus-daemon at-spi2-core python3 python3-pyatspi weston

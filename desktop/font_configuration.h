@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
+
+#pragma once
+
+#include <pthread.h>
+
+// Loads the system's font configuration (fontconfig's, the one Qt's font database uses) on a
+// thread of its own, from construction until wait().
+//
+// The first font a window uses waits for fontconfig to read its configuration files and font
+// caches: about a third of the time to the window's first paint. Made at the very start, the
+// loader does that on another processor while Qt connects to the display; Qt's own start of
+// fontconfig then finds the configuration loaded. The configuration is the one Qt would load:
+// the same files, the same environment.
+//
+// fontconfig reads the environment as it loads, and glibc's getenv is not safe against a change
+// made meanwhile: make the loader after the program's own changes. Qt's own start on X11 takes
+// DESKTOP_STARTUP_ID out of the environment; when that is set, the loader leaves the work to Qt.
+class FontConfigurationLoader {
+public:
+    FontConfigurationLoader();
+    // Waits, like wait().
+    ~FontConfigurationLoader();
+
+    FontConfigurationLoader(const FontConfigurationLoader&) = delete;
+    FontConfigurationLoader& operator=(const FontConfigurationLoader&) = delete;
+
+    // Returns once the configuration is loaded. Call it before the first use of a font, so that
+    // the two threads do not load it twice.
+    void wait();
+
+private:
+    pthread_t thread_{};
+    bool running_ = false;
+};
