@@ -9,7 +9,7 @@
 // thread of its own, from construction until wait().
 //
 // The first font a window uses waits for fontconfig to read its configuration files and font
-// caches: about a third of the time to the window's first paint. Made at the very start, the
+// caches, the larger part of that font's cost and some 9 ms of the start. Made at the start, the
 // loader does that on another processor while Qt connects to the display; Qt's own start of
 // fontconfig then finds the configuration loaded. The configuration is the one Qt would load:
 // the same files, the same environment.
