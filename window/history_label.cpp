@@ -17,21 +17,71 @@
 
 namespace {
 
-// To a screen reader the history is a label whose name is its text.
-class HistoryLabelAccessible : public QAccessibleWidget {
+// To a screen reader the history is a label whose name is its text, and whose text can be read
+// line by line. Screen readers keep an object's name from its first reading, but not its text.
+class HistoryLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit HistoryLabelAccessible(QWidget* widget)
         : QAccessibleWidget(widget, QAccessible::StaticText)
     {
     }
 
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name) {
-            return withLineBreaks(static_cast<const HistoryLabel*>(widget())->caption());
+            return withLineBreaks(label()->caption());
         }
         return QAccessibleWidget::text(kind);
     }
+
+    // Qt's own textAtOffset() and its neighbours find lines and words in this text.
+    QString text(int startOffset, int endOffset) const override
+    {
+        return withLineBreaks(label()->caption()).mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(label()->caption().size()); }
+
+    QRect characterRect(int offset) const override
+    {
+        const QRect rect = label()->characterRect(offset);
+        // Out of range there is nothing to place on the screen.
+        return rect.height() > 0 ? rect.translated(label()->mapToGlobal(QPoint(0, 0))) : rect;
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return static_cast<int>(label()->positionAt(label()->mapFromGlobal(point)));
+    }
+
+    // Nothing in the history can be selected, and it has no cursor.
+    void selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int /*startOffset*/, int /*endOffset*/) override {}
+    void removeSelection(int /*selectionIndex*/) override {}
+    void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int /*position*/) override {}
+    void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = offset;
+        *endOffset = offset;
+        return {};
+    }
+
+private:
+    const HistoryLabel* label() const { return static_cast<const HistoryLabel*>(widget()); }
 };
 
 QAccessibleInterface* historyLabelInterface(const QString& className, QObject* object)
@@ -66,20 +116,64 @@ QStringView HistoryLabel::line(int index) const
 
 void HistoryLabel::setCaption(const QString& caption)
 {
-    if (caption.startsWith(caption_)) {
-        caption_ = caption;
+    const QString old = caption_;
+    const bool extends = caption.startsWith(caption_);
+    caption_ = caption;
+    if (extends) {
         measureFrom(lineCount() - 1);
     } else {
-        caption_ = caption;
         lineStarts_.assign(1, 0);
         widestLine_ = 0;
         measureFrom(0);
         update();
     }
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
+    if (QAccessible::isActive() && caption_ != old) {
+        QAccessibleEvent nameChange(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChange);
+        if (extends) {
+            QAccessibleTextInsertEvent insertion(this, static_cast<int>(old.size()),
+                                                 withLineBreaks(caption_.sliced(old.size())));
+            QAccessible::updateAccessibility(&insertion);
+        } else {
+            QAccessibleTextUpdateEvent replacement(this, 0, withLineBreaks(old),
+                                                   withLineBreaks(caption_));
+            QAccessible::updateAccessibility(&replacement);
+        }
     }
+}
+
+QRect HistoryLabel::characterRect(qsizetype position) const
+{
+    if (position < 0 || position > caption_.size()) {
+        return {};
+    }
+    const auto after = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), position);
+    const int index = static_cast<int>(after - lineStarts_.begin()) - 1;
+    const QStringView text = line(index);
+    const qsizetype column = position - lineStarts_[static_cast<size_t>(index)];
+    const QFontMetricsF metrics(font());
+    const auto left =
+        static_cast<int>(std::floor(metrics.horizontalAdvance(text.left(column).toString())));
+    const int right = column < text.size() ? static_cast<int>(std::ceil(metrics.horizontalAdvance(
+                                                 text.left(column + 1).toString())))
+                                           : left;
+    return {left, index * lineStep_, right - left, lineStep_};
+}
+
+qsizetype HistoryLabel::positionAt(QPoint point) const
+{
+    if (!rect().contains(point) || lineStep_ <= 0) {
+        return -1;
+    }
+    const int index = std::min(point.y() / lineStep_, lineCount() - 1);
+    const QStringView text = line(index);
+    const QFontMetricsF metrics(font());
+    for (qsizetype column = 0; column < text.size(); ++column) {
+        if (point.x() < metrics.horizontalAdvance(text.left(column + 1).toString())) {
+            return lineStarts_[static_cast<size_t>(index)] + column;
+        }
+    }
+    return -1;
 }
 
 void HistoryLabel::measureFrom(int firstLine)

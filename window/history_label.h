@@ -25,6 +25,12 @@ public:
     int lineCount() const { return static_cast<int>(lineStarts_.size()); }
     QStringView line(int index) const;
 
+    // Where the character at that position of the caption is drawn, in the label's coordinates
+    // (an empty rectangle past a line's end); and the position of the character drawn at a
+    // point, or -1. A screen reader's review of the screen goes by them.
+    QRect characterRect(qsizetype position) const;
+    qsizetype positionAt(QPoint point) const;
+
     QSize sizeHint() const override;
 
 protected:

@@ -9,6 +9,7 @@
 
 #include "desktop/work_area_fitter.h"
 #include "game/game.h"
+#include "window/announcer.h"
 #include "window/fonts.h"
 #include "window/guess_edit.h"
 #include "window/history_label.h"
@@ -70,6 +71,8 @@ TForm1::TForm1(QWidget* parent)
 
     setTabOrder(Edit1, Button1);
 
+    announcer_ = new Announcer(this);
+
     connect(Edit1, &GuessEdit::characterTyped, this, &TForm1::Edit1KeyPress);
     connect(Button1, &PushButton::clicked, this, &TForm1::Button1Click);
 
@@ -119,8 +122,10 @@ void TForm1::enterGuess(int32_t guess)
     const int32_t matches = game::CountMatches(game::GameState.Secret, guess);
     const QString verdict = QString::fromStdString(game::VerdictText(bulls, matches - bulls));
 
-    appendToHistory(Edit1->text() + QStringLiteral(" - ") + verdict);
+    const QString entry = Edit1->text() + QStringLiteral(" - ") + verdict;
+    appendToHistory(entry);
     shrinkHistoryToFit();
+    announcer_->announce(entry);
 
     if (bulls == 4) {
         MessageBox::showMessage(this, QStringLiteral("Вы отгадали число!") + kCarriageReturn +
@@ -162,13 +167,18 @@ void TForm1::Button1Click()
         emptyGuessBox();
         Edit1->setEnabled(true);
         game::NewGame();
+        // Before the focus moves, so that the guess box is the last thing said.
+        announcer_->announce(Button1->text());
         Edit1->setFocus();
     } else if (Button1->Tag == 0) {
-        appendToHistory(QStringLiteral("Ответ - число ") + QString::number(game::GameState.Secret));
+        const QString answer =
+            QStringLiteral("Ответ - число ") + QString::number(game::GameState.Secret);
+        appendToHistory(answer);
         Button1->setText(QStringLiteral("Продолжить"));
         Button1->Tag = 1;
         emptyGuessBox();
         Edit1->setEnabled(false);
         Button1->setFocus();
+        announcer_->announce(answer, Button1->text());
     }
 }

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+class Announcer;
 class GuessEdit;
 class HistoryLabel;
 class PushButton;
@@ -40,5 +41,6 @@ private:
     void shrinkHistoryToFit();
     void emptyGuessBox();
 
+    Announcer* announcer_ = nullptr; // what changed, said again for a screen reader
     bool shownOnce_ = false;
 };

@@ -123,9 +123,10 @@ class Desktop:
     # Processes ---------------------------------------------------------------------------------
 
     def spawn(self, *command, **options):
+        options.setdefault("env", self.env)
         options.setdefault("stdout", subprocess.DEVNULL)
         options.setdefault("stderr", self.log)
-        process = subprocess.Popen(command, env=self.env, start_new_session=True,
+        process = subprocess.Popen(command, start_new_session=True,
                                    stdin=subprocess.DEVNULL, preexec_fn=_end_with_the_fixture,
                                    **options)
         self.processes.append(process)
@@ -206,20 +207,34 @@ class Desktop:
 
     def end_processes(self):
         for process in reversed(self.processes):
-            if process.poll() is None:
-                try:
-                    os.killpg(process.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
+            self._terminate(process)
         for process in reversed(self.processes):
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-                process.wait(timeout=5)
-            if process.stdout is not None:
-                process.stdout.close()
+            self._reap(process)
         self.processes.clear()
+
+    def end_process(self, process):
+        """Ends one of the processes started here, ahead of the others."""
+        self._terminate(process)
+        self._reap(process)
+        self.processes.remove(process)
+
+    @staticmethod
+    def _terminate(process):
+        if process.poll() is None:
+            try:
+                os.killpg(process.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+
+    @staticmethod
+    def _reap(process):
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.wait(timeout=5)
+        if process.stdout is not None:
+            process.stdout.close()
 
     @staticmethod
     def _read_display(read_end, server):

@@ -128,6 +128,51 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Name),
                  QStringLiteral("\n1234 - 1 бык\n5678 - 2 коровы"));
     }
+
+    // A screen reader reviews the history a line at a time, and finds each line on the screen.
+    void aScreenReaderReadsItLineByLine()
+    {
+        QWidget parent;
+        parent.resize(600, 400);
+        HistoryLabel history(&parent);
+        history.setFont(arialFont(20));
+        history.move(424, 0);
+        history.setCaption(QStringLiteral("\r1234 - 1 бык\r5678 - 2 коровы"));
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QAccessibleTextInterface* const text =
+            QAccessible::queryAccessibleInterface(&history)->textInterface();
+        QVERIFY(text != nullptr);
+        QCOMPARE(text->characterCount(), history.caption().size());
+        QCOMPARE(text->text(0, text->characterCount()),
+                 QStringLiteral("\n1234 - 1 бык\n5678 - 2 коровы"));
+        int start = 0;
+        int end = 0;
+        QCOMPARE(text->textAtOffset(20, QAccessible::LineBoundary, &start, &end).trimmed(),
+                 QStringLiteral("5678 - 2 коровы"));
+        QCOMPARE(start, 14);
+
+        const QPoint origin = history.mapToGlobal(QPoint(0, 0));
+        int lastRight = origin.x();
+        for (int offset = 1; offset < text->characterCount(); ++offset) {
+            const QRect rect = text->characterRect(offset);
+            const int line = offset < 14 ? 1 : 2;
+            // Lines are stacked a line's height apart, the empty first line on top.
+            QCOMPARE(rect.top(), origin.y() + line * rect.height());
+            if (history.caption()[offset] == kCarriageReturn) {
+                QCOMPARE(rect.width(), 0);
+                continue;
+            }
+            QVERIFY2(rect.width() > 0, qPrintable(QString::number(offset)));
+            QVERIFY(rect.left() >= (offset == 14 ? origin.x() : lastRight - 1));
+            lastRight = rect.right();
+            QCOMPARE(text->offsetAtPoint(rect.center()), offset);
+        }
+        QVERIFY(lastRight < origin.x() + history.width());
+        QVERIFY(text->characterRect(1).height() * 2 < history.height());
+        QCOMPARE(text->characterRect(-1), QRect());
+        QCOMPARE(text->offsetAtPoint(origin + QPoint(history.width() + 5, 40)), -1);
+    }
 };
 
 QTEST_MAIN(HistoryLabelTest)

@@ -1,0 +1,228 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
+
+"""The game played as a blind player plays it: with real keys, at a human pace, hearing only
+what Orca, Debian's screen reader, says. Each test starts and ends in a game in play with the
+focus in the guess box, and says what it heard on its standard error."""
+
+import itertools
+import os
+import re
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from desktop import Desktop, NoWindowManager, NoXServer, run_tests, wait_until  # noqa: E402
+from screen_reader import NoScreenReader, ScreenReader  # noqa: E402
+
+EXECUTABLE = os.environ["BAC_EXECUTABLE"]
+PANEL = os.environ["BAC_PANEL"]
+TITLE = "Быки и коровы"
+BOX_TITLE = os.path.basename(EXECUTABLE)
+PROMPT = "Введите Ваше число:"
+# Orca's own words around the game's: the role of what it presents, and the key it echoes.
+GUESS_BOX = f"{PROMPT} text."
+RETURN = "return"
+# A player's pace: a key every so often, and a breath before Enter.
+KEY_DELAY_MS = 150
+BEFORE_ENTER_SECONDS = 0.3
+# After the last thing Orca is waited for, how long nothing else may follow.
+QUIET_SECONDS = 1.0
+MAX_REVIEW_LINES = 12
+VERDICT = re.compile(r"^(?:ничего подобного!|(?:([1-4]) быка?)?(?:, )?(?:([1-4]) коров[аы])?)$")
+
+
+def spoken(text):
+    """The text as Orca speaks a piece of it that a pause follows: a full stop after a letter or
+    a digit."""
+    return f"{text}." if text[-1].isalnum() else text
+
+
+def possible_secrets():
+    return ["".join(digits) for digits in itertools.permutations("0123456789", 4)
+            if digits[0] != "0"]
+
+
+def score(secret, guess):
+    bulls = sum(s == g for s, g in zip(secret, guess))
+    return bulls, len(set(secret) & set(guess)) - bulls
+
+
+def heard_score(verdict):
+    """Bulls and cows from a verdict as spoken."""
+    found = VERDICT.match(verdict)
+    if found is None or not verdict:
+        raise AssertionError(f"not a verdict: {verdict!r}")
+    bulls, cows = found.groups()
+    return int(bulls or 0), int(cows or 0)
+
+
+class ABlindPlayer(unittest.TestCase):
+    desktop = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.desktop = Desktop()
+        cls.addClassCleanup(cls.desktop.stop)
+        try:
+            cls.desktop.start(PANEL)
+        except (NoXServer, NoWindowManager) as error:
+            raise unittest.SkipTest(str(error)) from error
+        cls.orca = ScreenReader(cls.desktop)
+        cls.addClassCleanup(cls.orca.stop)
+        try:
+            cls.orca.start()
+        except NoScreenReader as error:
+            raise unittest.SkipTest(str(error)) from error
+        mark = cls.orca.mark()
+        cls.game = cls.desktop.spawn(EXECUTABLE)
+        window = wait_until(lambda: cls.desktop.window_of(cls.game, f"^{TITLE}$"),
+                            "the game's window", alive=cls.game)
+        cls.desktop.xdotool("windowactivate", "--sync", str(window))
+        cls.orca.wait_for(mark, f"^{re.escape(GUESS_BOX)}$", "the focused guess box")
+
+    def setUp(self):
+        self.assertIsNone(self.game.poll(), "the game has ended")
+
+    # Playing by ear ----------------------------------------------------------------------------
+
+    def press(self, key):
+        self.desktop.xdotool("key", "--clearmodifiers", key)
+
+    def type(self, text):
+        self.desktop.xdotool("type", "--delay", str(KEY_DELAY_MS), text)
+        time.sleep(BEFORE_ENTER_SECONDS)
+
+    def hear(self, action, *expected):
+        """Does the action and returns what Orca said from then on, once it has said lines
+        matching the expected patterns in that order (if any) and then nothing for a moment."""
+        mark = self.orca.mark()
+        action()
+
+        def heard_all():
+            said = iter(self.orca.said_since(mark))
+            return all(any(re.search(pattern, line) for line in said) for pattern in expected)
+        wait_until(heard_all, f"Orca to say {expected}", alive=self.game)
+        while True:
+            count = len(self.orca.said_since(mark))
+            time.sleep(QUIET_SECONDS)
+            if len(self.orca.said_since(mark)) == count:
+                break
+        said = self.orca.said_since(mark)
+        sys.stderr.write(f"  {action.__doc__ or action.__name__}: {said}\n")
+        return said
+
+    def after_enter(self, said):
+        """What Orca said after echoing Enter."""
+        self.assertIn(RETURN, said)
+        return said[len(said) - said[::-1].index(RETURN):]
+
+    def guess(self, number):
+        """Types the guess, presses Enter, and returns the verdict as heard and all that was
+        said after Enter."""
+        def enter():
+            self.type(number)
+            self.press("Return")
+        enter.__doc__ = f"enter {number}"
+        said = self.hear(enter, rf"^notification {number} - ")
+        self.assertEqual(list(number), said[:4], "each digit echoed as typed")
+        after = self.after_enter(said)
+        verdict = after[0].removeprefix(f"notification {number} - ").removesuffix(".")
+        return verdict, after
+
+    def guess_on(self, number):
+        """A guess that does not win: the history line is all that is said after Enter, with
+        no digit of the emptied box and no reading of the whole history."""
+        verdict, after = self.guess(number)
+        self.assertEqual(after, [spoken(f"notification {number} - {verdict}")])
+        self.assertNotEqual(verdict, "4 быка")
+        return verdict
+
+    def review(self):
+        """The history as Orca's flat review reads it line by line, as a player goes back over
+        the screen: keypad 8 enters it at the focus and reads that line, 7 goes a line up, 9 a
+        line down, and minus leaves it. From the top line down to the button."""
+        line = self.hear(lambda: self.press("KP_Up"), ".")
+        for _ in range(MAX_REVIEW_LINES):
+            above = self.hear(lambda: self.press("KP_Home"))  # nothing above the top line
+            if not above:
+                break
+            line = above
+        lines = []
+        for _ in range(MAX_REVIEW_LINES):
+            self.assertEqual(len(line), 1, line)
+            if line[0] in ("Сдаюсь!", "Продолжить"):
+                break
+            lines += line
+            line = self.hear(lambda: self.press("KP_Prior"), ".")
+        self.hear(lambda: self.press("KP_Subtract"), "Leaving flat review")
+        # The history's first line is empty; beside its second stand the prompt and the box
+        # named by it.
+        if lines[0] == "blank":
+            lines.pop(0)
+        self.assertEqual(lines[0], f"{PROMPT} {PROMPT}", lines)
+        return lines[1:]
+
+    def give_up_and_continue(self):
+        self.hear(lambda: self.press("Tab"), r"^Сдаюсь! push button\.$")
+        self.hear(lambda: self.press("Return"), r"^notification Ответ - число ", "Продолжить")
+        self.hear(lambda: self.press("Return"), r"^notification Сдаюсь!$",
+                  f"^{re.escape(GUESS_BOX)}$")
+
+    # The game ----------------------------------------------------------------------------------
+
+    def test_a_refusal_is_read_as_an_alert_and_the_box_comes_back(self):
+        def enter():
+            """enter 12"""
+            self.type("12")
+            self.press("Return")
+        said = self.hear(enter, "Число должно быть четырехзначным!", "OK push button")
+        self.assertEqual(self.after_enter(said),
+                         [f"alert {BOX_TITLE}.", "Число должно быть четырехзначным!",
+                          "OK push button."])
+        said = self.hear(lambda: self.press("Return"), f"^{re.escape(GUESS_BOX)}$")
+        self.assertEqual(self.after_enter(said), [f"{TITLE}.", GUESS_BOX])
+
+    def test_each_guess_is_read_with_its_verdict_and_stays_in_review(self):
+        verdicts = [self.guess_on(number) for number in ("1234", "5678")]
+        for verdict in verdicts:
+            heard_score(verdict)
+        self.assertEqual(self.review()[-2:], [f"1234 - {verdicts[0]}", f"5678 - {verdicts[1]}"])
+
+    def test_giving_up_reads_the_answer_and_the_new_caption_and_continue_its_caption(self):
+        self.hear(lambda: self.press("Tab"), r"^Сдаюсь! push button\.$")
+        after = self.after_enter(self.hear(lambda: self.press("Return"), "Продолжить"))
+        self.assertEqual(len(after), 2, after)
+        self.assertRegex(after[0], r"^notification Ответ - число [1-9]\d{3}\.$")
+        self.assertEqual(after[1], "Продолжить.")
+        answer = after[0].removeprefix("notification ").removesuffix(".")
+        self.assertEqual(self.review()[-1], answer)
+
+        said = self.hear(lambda: self.press("Return"), f"^{re.escape(GUESS_BOX)}$")
+        self.assertEqual(self.after_enter(said), ["notification Сдаюсь!", GUESS_BOX])
+
+    def test_a_game_won_by_ear_is_read_with_its_attempts(self):
+        self.give_up_and_continue()  # a new game, with no attempt yet
+        candidates = possible_secrets()
+        for attempts in itertools.count(1):
+            self.assertTrue(candidates, "no secret fits what was heard")
+            number = candidates[0]
+            verdict, after = self.guess(number)
+            if verdict == "4 быка":
+                break
+            self.assertEqual(after, [spoken(f"notification {number} - {verdict}")])
+            candidates = [secret for secret in candidates
+                          if score(secret, number) == heard_score(verdict)]
+        # The box follows the winning line at once.
+        self.assertEqual(after, [f"notification {number} - 4 быка.", f"alert {BOX_TITLE}.",
+                                 f"Вы отгадали число!\nКоличество попыток: {attempts}.",
+                                 "OK push button."])
+        said = self.hear(lambda: self.press("Return"), f"^{re.escape(GUESS_BOX)}$")
+        self.assertEqual(self.after_enter(said), [f"{TITLE}.", GUESS_BOX])
+        self.assertEqual(self.review(), [], "the history of the next game is empty")
+
+
+if __name__ == "__main__":
+    run_tests()

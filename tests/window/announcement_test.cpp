@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
+
+#include <QAccessible>
+#include <QApplication>
+#include <QEvent>
+#include <QTest>
+
+#include "game/game.h"
+#include "window/announcer.h"
+#include "window_driver.h"
+
+namespace {
+
+// Notes what a screen reader would present: the news each time its notification appears, as
+// "text|detail", and how much of it appeared behind a message box (whose text comes first).
+class PresentationRecorder : public QObject {
+public:
+    explicit PresentationRecorder(Announcer* announcer)
+        : announcer_(announcer)
+    {
+        announcer->installEventFilter(this);
+    }
+
+    QStringList presented;
+    int presentedBehindABox = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == announcer_ && event->type() == QEvent::Show) {
+            presented << announcer_->text() + QLatin1Char('|') + announcer_->detail();
+            presentedBehindABox += QApplication::activeModalWidget() != nullptr ? 1 : 0;
+        }
+        return false;
+    }
+
+private:
+    Announcer* const announcer_;
+};
+
+} // namespace
+
+// The news the window tells a screen reader after each action, and nothing else.
+class AnnouncementTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        form_ = showForm();
+        game::GameState.Secret = 1243;
+        announcer_ = form_->findChild<Announcer*>();
+        QVERIFY(announcer_ != nullptr);
+        recorder_ = std::make_unique<PresentationRecorder>(announcer_);
+    }
+    void cleanup()
+    {
+        recorder_.reset();
+        form_.reset();
+    }
+
+    void aGuessIsToldWithItsVerdict()
+    {
+        enter(*form_, QStringLiteral("1234"));
+        enter(*form_, QStringLiteral("5678"));
+        QCOMPARE(recorder_->presented,
+                 QStringList({"1234 - 2 быка, 2 коровы|", "5678 - ничего подобного!|"}));
+    }
+
+    void aRefusalIsLeftToItsBox()
+    {
+        QCOMPARE(enter(*form_, QStringLiteral("12")).size(), 1);
+        QCOMPARE(recorder_->presented, QStringList());
+    }
+
+    void aWinIsToldBeforeItsBox()
+    {
+        QCOMPARE(enter(*form_, QStringLiteral("1243")).size(), 1);
+        QCOMPARE(recorder_->presented, QStringList({"1243 - 4 быка|"}));
+        QCOMPARE(recorder_->presentedBehindABox, 0);
+    }
+
+    void givingUpTellsTheAnswerThenTheCaption()
+    {
+        enter(*form_, QStringLiteral("1234"));
+        press(*form_, Qt::Key_Tab);
+        press(*form_, Qt::Key_Return);
+        QCOMPARE(recorder_->presented.mid(1), QStringList({"Ответ - число 1243|Продолжить"}));
+        press(*form_, Qt::Key_Return);
+        QCOMPARE(recorder_->presented.mid(1),
+                 QStringList({"Ответ - число 1243|Продолжить", "Сдаюсь!|"}));
+    }
+
+    void theNewsIsANotificationNeitherDrawnNorFocused()
+    {
+        enter(*form_, QStringLiteral("1234"));
+        QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(announcer_);
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->role(), QAccessible::Notification);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("1234 - 2 быка, 2 коровы"));
+        QCOMPARE(accessible->text(QAccessible::Description), QString());
+        QVERIFY(announcer_->isVisible());
+        QCOMPARE(announcer_->size(), QSize(0, 0));
+        QCOMPARE(announcer_->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(form_->focusWidget(), form_->Edit1);
+    }
+
+private:
+    std::unique_ptr<TForm1> form_;
+    Announcer* announcer_ = nullptr;
+    std::unique_ptr<PresentationRecorder> recorder_;
+};
+
+QTEST_MAIN(AnnouncementTest)
+#include "announcement_test.moc"
