@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int kFarOutside = 20000;
+
 // A notification is presented whenever it is shown, named by its text and described by its
 // detail. Qt has no accessible of this role for a plain widget.
 class AnnouncerAccessible : public QAccessibleWidget {
@@ -50,7 +52,10 @@ Announcer::Announcer(QWidget* parent)
     static const bool installed = (QAccessible::installFactory(announcerInterface), true);
     Q_UNUSED(installed);
     setFocusPolicy(Qt::NoFocus);
-    resize(0, 0);
+    // Far outside the window, where a screen reader's review of the screen passes it by: what it
+    // says is news once, not part of the screen. Screen readers take an object of no size to be
+    // anywhere, so it has a pixel.
+    setGeometry(-kFarOutside, -kFarOutside, 1, 1);
     hide();
 }
 
@@ -61,5 +66,12 @@ void Announcer::announce(const QString& text, const QString& detail)
     hide();
     text_ = text;
     detail_ = detail;
+    // Screen readers that keep what they read of an object learn its news before it shows.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent nameChange(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChange);
+        QAccessibleEvent descriptionChange(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&descriptionChange);
+    }
     show();
 }

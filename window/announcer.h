@@ -9,7 +9,8 @@
 // Says to a screen reader what the window has just come to show: an invisible notification that
 // screen readers present each time it appears, with its text and then its detail. Labels changing
 // their text, or a button its caption, are not reliably spoken, so the window tells the news in
-// one piece here after each change. It paints nothing and never takes the focus.
+// one piece here after each change. It stands outside the window, paints nothing and never takes
+// the focus.
 class Announcer : public QWidget {
     Q_OBJECT
 

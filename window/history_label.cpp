@@ -49,6 +49,37 @@ public:
     }
     int characterCount() const override { return static_cast<int>(label()->caption().size()); }
 
+    // A line runs from its start to the next line's, its line break included, whichever Qt
+    // finds lines by: Qt's own rule for where a line break belongs differs between versions.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary) {
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
+        }
+        return lineText(lineOfOffset(offset), startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary) {
+            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset,
+                                                              endOffset);
+        }
+        const int index = lineOfOffset(offset);
+        return lineText(index < 0 ? -1 : index - 1, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                            int* endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary) {
+            return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset,
+                                                             endOffset);
+        }
+        const int index = lineOfOffset(offset);
+        return lineText(index < 0 ? -1 : index + 1, startOffset, endOffset);
+    }
+
     QRect characterRect(int offset) const override
     {
         const QRect rect = label()->characterRect(offset);
@@ -82,6 +113,26 @@ public:
 
 private:
     const HistoryLabel* label() const { return static_cast<const HistoryLabel*>(widget()); }
+
+    // The line of an offset, or -1 outside the text.
+    int lineOfOffset(int offset) const
+    {
+        return offset < 0 || offset > characterCount() ? -1 : label()->lineOf(offset);
+    }
+
+    QString lineText(int index, int* startOffset, int* endOffset) const
+    {
+        if (index < 0 || index >= label()->lineCount()) {
+            *startOffset = -1;
+            *endOffset = -1;
+            return {};
+        }
+        *startOffset = static_cast<int>(label()->lineStart(index));
+        *endOffset = index + 1 < label()->lineCount()
+                         ? static_cast<int>(label()->lineStart(index + 1))
+                         : characterCount();
+        return text(*startOffset, *endOffset);
+    }
 };
 
 QAccessibleInterface* historyLabelInterface(const QString& className, QObject* object)
@@ -142,15 +193,20 @@ void HistoryLabel::setCaption(const QString& caption)
     }
 }
 
+int HistoryLabel::lineOf(qsizetype position) const
+{
+    const auto after = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), position);
+    return static_cast<int>(after - lineStarts_.begin()) - 1;
+}
+
 QRect HistoryLabel::characterRect(qsizetype position) const
 {
     if (position < 0 || position > caption_.size()) {
         return {};
     }
-    const auto after = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), position);
-    const int index = static_cast<int>(after - lineStarts_.begin()) - 1;
+    const int index = lineOf(position);
     const QStringView text = line(index);
-    const qsizetype column = position - lineStarts_[static_cast<size_t>(index)];
+    const qsizetype column = position - lineStart(index);
     const QFontMetricsF metrics(font());
     const auto left =
         static_cast<int>(std::floor(metrics.horizontalAdvance(text.left(column).toString())));
@@ -170,7 +226,7 @@ qsizetype HistoryLabel::positionAt(QPoint point) const
     const QFontMetricsF metrics(font());
     for (qsizetype column = 0; column < text.size(); ++column) {
         if (point.x() < metrics.horizontalAdvance(text.left(column + 1).toString())) {
-            return lineStarts_[static_cast<size_t>(index)] + column;
+            return lineStart(index) + column;
         }
     }
     return -1;

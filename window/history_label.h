@@ -24,6 +24,10 @@ public:
 
     int lineCount() const { return static_cast<int>(lineStarts_.size()); }
     QStringView line(int index) const;
+    // Where a line starts in the caption, and the line of a position in it (the carriage return
+    // that ends a line is on that line).
+    qsizetype lineStart(int index) const { return lineStarts_[static_cast<size_t>(index)]; }
+    int lineOf(qsizetype position) const;
 
     // Where the character at that position of the caption is drawn, in the label's coordinates
     // (an empty rectangle past a line's end); and the position of the character drawn at a

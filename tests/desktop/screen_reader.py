@@ -25,7 +25,7 @@ UTTERANCE_END = re.compile(r"'\s*(\[?\{.*\}\]?)?\s*$")
 
 
 class NoScreenReader(Exception):
-    """Raised when Orca cannot run here; the tests are then skipped."""
+    """Raised when Orca is not installed here; the tests are then skipped."""
 
 
 def _namespace_command():
@@ -64,11 +64,8 @@ class ScreenReader:
             *_namespace_command(), "orca", "--replace", "--user-prefs", self._settings.name,
             "--debug-file", os.ttyname(self._follower), env=env)
         threading.Thread(target=self._read, args=(master,), daemon=True).start()
-        try:
-            # Orca greets the user once it listens to the desktop.
-            wait_until(lambda: self.lines, "Orca to start", START_SECONDS, alive=self.process)
-        except AssertionError as error:
-            raise NoScreenReader(f"Orca did not start: {error}") from error
+        # Orca greets the user once it listens to the desktop.
+        wait_until(lambda: self.lines, "Orca to start", START_SECONDS, alive=self.process)
 
     def stop(self):
         """Ends Orca, if it runs, and removes its settings."""

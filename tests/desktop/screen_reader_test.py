@@ -3,7 +3,12 @@
 
 """The game played as a blind player plays it: with real keys, at a human pace, hearing only
 what Orca, Debian's screen reader, says. Each test starts and ends in a game in play with the
-focus in the guess box, and says what it heard on its standard error."""
+focus in the guess box, and writes what Orca said to its standard error.
+
+Orca 43 (Debian 12) and Orca 48 (Debian 13) word their own part differently: a button is a "push
+button" to one and a "button" to the other, and the older one ends each piece it pauses after
+with a full stop. What is heard is compared in one form, with the button a "button", no full
+stop and "notification" joined to the news it announces."""
 
 import itertools
 import os
@@ -22,10 +27,11 @@ PANEL = os.environ["BAC_PANEL"]
 TITLE = "Быки и коровы"
 BOX_TITLE = os.path.basename(EXECUTABLE)
 PROMPT = "Введите Ваше число:"
-# Orca's own words around the game's: the role of what it presents, and the key it echoes.
-GUESS_BOX = f"{PROMPT} text."
-RETURN = "return"
-# A player's pace: a key every so often, and a breath before Enter.
+GUESS_BOX = f"{PROMPT} text"  # the box as Orca presents it when it takes the focus
+RETURN = "return"  # Orca's echo of Enter
+BUTTON_CAPTIONS = ("Сдаюсь!", "Продолжить")
+# A player's pace: a key every so often, and a breath before Enter. (Orca takes a digit that it
+# hears of after Enter for text the program typed, and says it again.)
 KEY_DELAY_MS = 150
 BEFORE_ENTER_SECONDS = 0.3
 # After the last thing Orca is waited for, how long nothing else may follow.
@@ -34,10 +40,16 @@ MAX_REVIEW_LINES = 12
 VERDICT = re.compile(r"^(?:ничего подобного!|(?:([1-4]) быка?)?(?:, )?(?:([1-4]) коров[аы])?)$")
 
 
-def spoken(text):
-    """The text as Orca speaks a piece of it that a pause follows: a full stop after a letter or
-    a digit."""
-    return f"{text}." if text[-1].isalnum() else text
+def one_form(said):
+    """What Orca said, in the one form both versions are compared in."""
+    heard = []
+    for line in said:
+        line = line.removesuffix(".").replace(" push button", " button")
+        if heard and heard[-1] == "notification":
+            heard[-1] += f" {line}"
+        else:
+            heard.append(line)
+    return heard
 
 
 def possible_secrets():
@@ -81,10 +93,16 @@ class ABlindPlayer(unittest.TestCase):
         window = wait_until(lambda: cls.desktop.window_of(cls.game, f"^{TITLE}$"),
                             "the game's window", alive=cls.game)
         cls.desktop.xdotool("windowactivate", "--sync", str(window))
-        cls.orca.wait_for(mark, f"^{re.escape(GUESS_BOX)}$", "the focused guess box")
+        cls.orca.wait_for(mark, f"^{re.escape(GUESS_BOX)}", "the focused guess box")
 
     def setUp(self):
         self.assertIsNone(self.game.poll(), "the game has ended")
+
+    def tearDown(self):
+        # A test that failed with a box up leaves the next one a game to play.
+        if self.desktop.windows_named(f"^{re.escape(BOX_TITLE)}$"):
+            self.press("Return")
+            time.sleep(QUIET_SECONDS)
 
     # Playing by ear ----------------------------------------------------------------------------
 
@@ -96,13 +114,14 @@ class ABlindPlayer(unittest.TestCase):
         time.sleep(BEFORE_ENTER_SECONDS)
 
     def hear(self, action, *expected):
-        """Does the action and returns what Orca said from then on, once it has said lines
-        matching the expected patterns in that order (if any) and then nothing for a moment."""
+        """Does the action and returns what Orca said from then on, in the one form, once it has
+        said lines matching each of the expected patterns (if any) and then nothing for a
+        moment."""
         mark = self.orca.mark()
         action()
 
         def heard_all():
-            said = iter(self.orca.said_since(mark))
+            said = one_form(self.orca.said_since(mark))
             return all(any(re.search(pattern, line) for line in said) for pattern in expected)
         wait_until(heard_all, f"Orca to say {expected}", alive=self.game)
         while True:
@@ -112,52 +131,64 @@ class ABlindPlayer(unittest.TestCase):
                 break
         said = self.orca.said_since(mark)
         sys.stderr.write(f"  {action.__doc__ or action.__name__}: {said}\n")
-        return said
+        return one_form(said)
 
-    def after_enter(self, said):
-        """What Orca said after echoing Enter."""
-        self.assertIn(RETURN, said)
-        return said[len(said) - said[::-1].index(RETURN):]
+    def press_and_hear(self, key, *expected):
+        def press():
+            self.press(key)
+        press.__doc__ = key
+        return self.hear(press, *expected)
 
-    def guess(self, number):
-        """Types the guess, presses Enter, and returns the verdict as heard and all that was
-        said after Enter."""
+    def enter_and_hear(self, number, *expected):
+        """Types the number, presses Enter and returns what was said after Enter."""
         def enter():
             self.type(number)
             self.press("Return")
         enter.__doc__ = f"enter {number}"
-        said = self.hear(enter, rf"^notification {number} - ")
-        self.assertEqual(list(number), said[:4], "each digit echoed as typed")
-        after = self.after_enter(said)
-        verdict = after[0].removeprefix(f"notification {number} - ").removesuffix(".")
-        return verdict, after
+        said = self.hear(enter, *expected)
+        self.assertEqual(list(number), said[:len(number)], "each digit echoed as typed")
+        self.assertIn(RETURN, said)
+        return said[len(said) - said[::-1].index(RETURN):]
+
+    def guess(self, number):
+        """Returns the verdict heard for the guess, and all that was said after Enter."""
+        line = rf"^notification {number} - "
+        after = self.enter_and_hear(number, line)
+        verdict = next(said for said in after if re.search(line, said))
+        return verdict.removeprefix(f"notification {number} - "), after
 
     def guess_on(self, number):
         """A guess that does not win: the history line is all that is said after Enter, with
         no digit of the emptied box and no reading of the whole history."""
         verdict, after = self.guess(number)
-        self.assertEqual(after, [spoken(f"notification {number} - {verdict}")])
+        self.assertEqual(after, [f"notification {number} - {verdict}"])
         self.assertNotEqual(verdict, "4 быка")
         return verdict
+
+    def dismiss_box(self):
+        """Enter on a box: Orca goes back to the guess box (Orca 43 names the window first)."""
+        after = self.press_and_hear("Return", f"^{re.escape(GUESS_BOX)}$")
+        after = after[after.index(RETURN) + 1:]
+        self.assertIn(after, ([GUESS_BOX], [TITLE, GUESS_BOX]))
 
     def review(self):
         """The history as Orca's flat review reads it line by line, as a player goes back over
         the screen: keypad 8 enters it at the focus and reads that line, 7 goes a line up, 9 a
         line down, and minus leaves it. From the top line down to the button."""
-        line = self.hear(lambda: self.press("KP_Up"), ".")
+        line = self.press_and_hear("KP_Up", ".")
         for _ in range(MAX_REVIEW_LINES):
-            above = self.hear(lambda: self.press("KP_Home"))  # nothing above the top line
+            above = self.press_and_hear("KP_Home")  # nothing above the top line
             if not above:
                 break
             line = above
         lines = []
         for _ in range(MAX_REVIEW_LINES):
             self.assertEqual(len(line), 1, line)
-            if line[0] in ("Сдаюсь!", "Продолжить"):
+            if line[0] in BUTTON_CAPTIONS:
                 break
             lines += line
-            line = self.hear(lambda: self.press("KP_Prior"), ".")
-        self.hear(lambda: self.press("KP_Subtract"), "Leaving flat review")
+            line = self.press_and_hear("KP_Prior", ".")
+        self.press_and_hear("KP_Subtract", "Leaving flat review")
         # The history's first line is empty; beside its second stand the prompt and the box
         # named by it.
         if lines[0] == "blank":
@@ -165,25 +196,29 @@ class ABlindPlayer(unittest.TestCase):
         self.assertEqual(lines[0], f"{PROMPT} {PROMPT}", lines)
         return lines[1:]
 
-    def give_up_and_continue(self):
-        self.hear(lambda: self.press("Tab"), r"^Сдаюсь! push button\.$")
-        self.hear(lambda: self.press("Return"), r"^notification Ответ - число ", "Продолжить")
-        self.hear(lambda: self.press("Return"), r"^notification Сдаюсь!$",
-                  f"^{re.escape(GUESS_BOX)}$")
+    def give_up(self):
+        """Gives up from the guess box; returns the answer line as heard."""
+        self.assertEqual(self.press_and_hear("Tab", "^Сдаюсь! button$"), ["tab", "Сдаюсь! button"])
+        heard = " ".join(self.press_and_hear("Return", "^notification Ответ - число "))
+        # Debian 13's Qt also reports the focused button's new caption, and Orca says it.
+        found = re.fullmatch(
+            r"return (?:Продолжить button )?notification (Ответ - число [1-9]\d{3}) Продолжить",
+            heard)
+        self.assertIsNotNone(found, heard)
+        return found.group(1)
+
+    def continue_game(self):
+        after = self.press_and_hear("Return", f"^{re.escape(GUESS_BOX)}$", "Сдаюсь!")
+        # Orca 48 speaks of the focus first.
+        self.assertEqual(sorted(after), sorted([RETURN, "notification Сдаюсь!", GUESS_BOX]))
 
     # The game ----------------------------------------------------------------------------------
 
     def test_a_refusal_is_read_as_an_alert_and_the_box_comes_back(self):
-        def enter():
-            """enter 12"""
-            self.type("12")
-            self.press("Return")
-        said = self.hear(enter, "Число должно быть четырехзначным!", "OK push button")
-        self.assertEqual(self.after_enter(said),
-                         [f"alert {BOX_TITLE}.", "Число должно быть четырехзначным!",
-                          "OK push button."])
-        said = self.hear(lambda: self.press("Return"), f"^{re.escape(GUESS_BOX)}$")
-        self.assertEqual(self.after_enter(said), [f"{TITLE}.", GUESS_BOX])
+        after = self.enter_and_hear("12", "Число должно быть четырехзначным!", "OK button")
+        self.assertEqual(after, [f"alert {BOX_TITLE}", "Число должно быть четырехзначным!",
+                                 "OK button"])
+        self.dismiss_box()
 
     def test_each_guess_is_read_with_its_verdict_and_stays_in_review(self):
         verdicts = [self.guess_on(number) for number in ("1234", "5678")]
@@ -192,19 +227,13 @@ class ABlindPlayer(unittest.TestCase):
         self.assertEqual(self.review()[-2:], [f"1234 - {verdicts[0]}", f"5678 - {verdicts[1]}"])
 
     def test_giving_up_reads_the_answer_and_the_new_caption_and_continue_its_caption(self):
-        self.hear(lambda: self.press("Tab"), r"^Сдаюсь! push button\.$")
-        after = self.after_enter(self.hear(lambda: self.press("Return"), "Продолжить"))
-        self.assertEqual(len(after), 2, after)
-        self.assertRegex(after[0], r"^notification Ответ - число [1-9]\d{3}\.$")
-        self.assertEqual(after[1], "Продолжить.")
-        answer = after[0].removeprefix("notification ").removesuffix(".")
+        answer = self.give_up()
         self.assertEqual(self.review()[-1], answer)
-
-        said = self.hear(lambda: self.press("Return"), f"^{re.escape(GUESS_BOX)}$")
-        self.assertEqual(self.after_enter(said), ["notification Сдаюсь!", GUESS_BOX])
+        self.continue_game()
 
     def test_a_game_won_by_ear_is_read_with_its_attempts(self):
-        self.give_up_and_continue()  # a new game, with no attempt yet
+        self.give_up()
+        self.continue_game()  # a new game, with no attempt yet
         candidates = possible_secrets()
         for attempts in itertools.count(1):
             self.assertTrue(candidates, "no secret fits what was heard")
@@ -212,15 +241,15 @@ class ABlindPlayer(unittest.TestCase):
             verdict, after = self.guess(number)
             if verdict == "4 быка":
                 break
-            self.assertEqual(after, [spoken(f"notification {number} - {verdict}")])
+            self.assertEqual(after, [f"notification {number} - {verdict}"])
             candidates = [secret for secret in candidates
                           if score(secret, number) == heard_score(verdict)]
-        # The box follows the winning line at once.
-        self.assertEqual(after, [f"notification {number} - 4 быка.", f"alert {BOX_TITLE}.",
-                                 f"Вы отгадали число!\nКоличество попыток: {attempts}.",
-                                 "OK push button."])
-        said = self.hear(lambda: self.press("Return"), f"^{re.escape(GUESS_BOX)}$")
-        self.assertEqual(self.after_enter(said), [f"{TITLE}.", GUESS_BOX])
+        # The box follows the winning line at once; Orca 48 presents the box first.
+        box = [f"alert {BOX_TITLE}", f"Вы отгадали число!\nКоличество попыток: {attempts}",
+               "OK button"]
+        self.assertIn(after, ([f"notification {number} - 4 быка", *box],
+                              [*box, f"notification {number} - 4 быка"]))
+        self.dismiss_box()
         self.assertEqual(self.review(), [], "the history of the next game is empty")
 
 

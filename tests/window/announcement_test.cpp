@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("1234 - 2 быка, 2 коровы"));
         QCOMPARE(accessible->text(QAccessible::Description), QString());
         QVERIFY(announcer_->isVisible());
-        QCOMPARE(announcer_->size(), QSize(0, 0));
+        QVERIFY(!form_->rect().intersects(announcer_->geometry()));
         QCOMPARE(announcer_->focusPolicy(), Qt::NoFocus);
         QCOMPARE(form_->focusWidget(), form_->Edit1);
     }

@@ -146,11 +146,31 @@ private slots:
         QCOMPARE(text->characterCount(), history.caption().size());
         QCOMPARE(text->text(0, text->characterCount()),
                  QStringLiteral("\n1234 - 1 бык\n5678 - 2 коровы"));
-        int start = 0;
-        int end = 0;
-        QCOMPARE(text->textAtOffset(20, QAccessible::LineBoundary, &start, &end).trimmed(),
-                 QStringLiteral("5678 - 2 коровы"));
-        QCOMPARE(start, 14);
+        // Each line from its start to the next one's, its line break included.
+        const struct {
+            int offset;
+            QString before, at, after;
+        } lines[] = {
+            {0, {}, "\n", "1234 - 1 бык\n"},
+            {5, "\n", "1234 - 1 бык\n", "5678 - 2 коровы"},
+            {13, "\n", "1234 - 1 бык\n", "5678 - 2 коровы"}, // the line's own break
+            {20, "1234 - 1 бык\n", "5678 - 2 коровы", {}},
+            {29, "1234 - 1 бык\n", "5678 - 2 коровы", {}}, // the end of the text
+            {30, {}, {}, {}},
+        };
+        for (const auto& line : lines) {
+            int start = 0;
+            int end = 0;
+            QCOMPARE(text->textBeforeOffset(line.offset, QAccessible::LineBoundary, &start, &end),
+                     line.before);
+            QCOMPARE(text->textAtOffset(line.offset, QAccessible::LineBoundary, &start, &end),
+                     line.at);
+            if (!line.at.isEmpty()) {
+                QCOMPARE(text->text(start, end), line.at);
+            }
+            QCOMPARE(text->textAfterOffset(line.offset, QAccessible::LineBoundary, &start, &end),
+                     line.after);
+        }
 
         const QPoint origin = history.mapToGlobal(QPoint(0, 0));
         int lastRight = origin.x();
