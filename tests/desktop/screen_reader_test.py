@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
 """The game played as a blind player plays it: with real keys, at a human pace, hearing only
-what Orca, Debian's screen reader, says. Each test starts and ends in a game in play with the
-focus in the guess box, and writes what Orca said to its standard error.
+what Orca, Debian's screen reader, says. Each test plays a game of its own, started afresh with
+the focus in the guess box, and writes what Orca said to its standard error.
 
 Orca 43 (Debian 12) and Orca 48 (Debian 13) word their own part differently: a button is a "push
 button" to one and a "button" to the other, and the older one ends each piece it pauses after
@@ -88,21 +88,16 @@ class ABlindPlayer(unittest.TestCase):
             cls.orca.start()
         except NoScreenReader as error:
             raise unittest.SkipTest(str(error)) from error
-        mark = cls.orca.mark()
-        cls.game = cls.desktop.spawn(EXECUTABLE)
-        window = wait_until(lambda: cls.desktop.window_of(cls.game, f"^{TITLE}$"),
-                            "the game's window", alive=cls.game)
-        cls.desktop.xdotool("windowactivate", "--sync", str(window))
-        cls.orca.wait_for(mark, f"^{re.escape(GUESS_BOX)}", "the focused guess box")
 
     def setUp(self):
-        self.assertIsNone(self.game.poll(), "the game has ended")
-
-    def tearDown(self):
-        # A test that failed with a box up leaves the next one a game to play.
-        if self.desktop.windows_named(f"^{re.escape(BOX_TITLE)}$"):
-            self.press("Return")
-            time.sleep(QUIET_SECONDS)
+        mark = self.orca.mark()
+        self.game = self.desktop.spawn(EXECUTABLE)
+        self.addCleanup(self.desktop.end_process, self.game)
+        window = wait_until(lambda: self.desktop.window_of(self.game, f"^{TITLE}$"),
+                            "the game's window", alive=self.game)
+        self.desktop.xdotool("windowactivate", "--sync", str(window))
+        self.orca.wait_for(mark, f"^{re.escape(GUESS_BOX)}", "the focused guess box")
+        time.sleep(QUIET_SECONDS)  # what Orca says of the new window, said before the test
 
     # Playing by ear ----------------------------------------------------------------------------
 
@@ -123,14 +118,16 @@ class ABlindPlayer(unittest.TestCase):
         def heard_all():
             said = one_form(self.orca.said_since(mark))
             return all(any(re.search(pattern, line) for line in said) for pattern in expected)
-        wait_until(heard_all, f"Orca to say {expected}", alive=self.game)
-        while True:
-            count = len(self.orca.said_since(mark))
-            time.sleep(QUIET_SECONDS)
-            if len(self.orca.said_since(mark)) == count:
-                break
-        said = self.orca.said_since(mark)
-        sys.stderr.write(f"  {action.__doc__ or action.__name__}: {said}\n")
+        try:
+            wait_until(heard_all, f"Orca to say {expected}", alive=self.game)
+            while True:
+                count = len(self.orca.said_since(mark))
+                time.sleep(QUIET_SECONDS)
+                if len(self.orca.said_since(mark)) == count:
+                    break
+        finally:
+            said = self.orca.said_since(mark)
+            sys.stderr.write(f"  {action.__doc__ or action.__name__}: {said}\n")
         return one_form(said)
 
     def press_and_hear(self, key, *expected):
@@ -227,13 +224,12 @@ class ABlindPlayer(unittest.TestCase):
         self.assertEqual(self.review()[-2:], [f"1234 - {verdicts[0]}", f"5678 - {verdicts[1]}"])
 
     def test_giving_up_reads_the_answer_and_the_new_caption_and_continue_its_caption(self):
+        self.guess_on("1234")
         answer = self.give_up()
         self.assertEqual(self.review()[-1], answer)
         self.continue_game()
 
     def test_a_game_won_by_ear_is_read_with_its_attempts(self):
-        self.give_up()
-        self.continue_game()  # a new game, with no attempt yet
         candidates = possible_secrets()
         for attempts in itertools.count(1):
             self.assertTrue(candidates, "no secret fits what was heard")
