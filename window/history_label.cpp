@@ -135,11 +135,11 @@ private:
     }
 };
 
-QAccessibleInterface* historyLabelInterface(const QString& className, QObject* object)
+QAccessibleInterface* historyLabelInterface(const QString& /*className*/, QObject* object)
 {
-    if (className == QLatin1String("HistoryLabel") && object != nullptr && object->isWidgetType()) {
+    if (auto* const label = qobject_cast<HistoryLabel*>(object)) {
         // Qt's accessibility cache takes ownership of the interface.
-        return new HistoryLabelAccessible(static_cast<QWidget*>(object));
+        return new HistoryLabelAccessible(label);
     }
     return nullptr;
 }

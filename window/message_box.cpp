@@ -20,11 +20,11 @@
 namespace {
 
 // Screen readers announce an alert as soon as it appears, as they do for system message boxes.
-QAccessibleInterface* alertInterface(const QString& className, QObject* object)
+QAccessibleInterface* alertInterface(const QString& /*className*/, QObject* object)
 {
-    if (className == QLatin1String("MessageBox") && object != nullptr && object->isWidgetType()) {
+    if (auto* const box = qobject_cast<MessageBox*>(object)) {
         // Qt's accessibility cache takes ownership of the interface.
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+        return new QAccessibleWidget(box, QAccessible::AlertMessage);
     }
     return nullptr;
 }

@@ -58,6 +58,7 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, message);
         QCOMPARE(boxes[0].title, kApplicationTitle);
+        QCOMPARE(boxes[0].role, QAccessible::AlertMessage);
         QCOMPARE(form_->Edit1->text(), QString());
         QCOMPARE(form_->focusWidget(), form_->Edit1);
         QCOMPARE(game::GameState.Attempts, 1);

@@ -33,7 +33,8 @@ void BoxDismisser::poll()
                  .history = form_.Label1->caption(),
                  .frame = box->frameGeometry(),
                  .textWidth = text != nullptr ? text->width() : 0,
-                 .textWraps = text != nullptr && text->wordWrap()});
+                 .textWraps = text != nullptr && text->wordWrap(),
+                 .role = QAccessible::queryAccessibleInterface(box)->role()});
     QTest::keyClick(box->windowHandle(), key_);
 }
 

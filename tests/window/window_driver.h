@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include <QAccessible>
 #include <QList>
 #include <QObject>
 #include <QRect>
@@ -29,6 +30,7 @@ struct SeenBox {
     QRect frame;     // where the box stood, frame included
     int textWidth = 0;
     bool textWraps = false;
+    QAccessible::Role role = QAccessible::NoRole; // as a screen reader finds the box
 };
 
 // Waits for modal boxes, notes what each showed, and dismisses each with a key sent to the box's
