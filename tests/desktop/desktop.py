@@ -360,6 +360,19 @@ class Desktop:
         return int(width), int(height), data[position + 1:]
 
 
+def start_desktop_for(test_class, panel=None, **options):
+    """A desktop started for a test class, with the panel if one is named, and stopped after the
+    class's last test however setting up ends (tearDownClass would not run after a failure here).
+    The class's tests are skipped where no display server or window manager can run."""
+    desktop = Desktop(**options)
+    test_class.addClassCleanup(desktop.stop)
+    try:
+        desktop.start(panel)
+    except (NoXServer, NoWindowManager) as error:
+        raise unittest.SkipTest(str(error)) from error
+    return desktop
+
+
 def run_tests():
     """Runs the calling module's tests; exits 77 when all of them were skipped (for want of a
     display server or a window manager)."""

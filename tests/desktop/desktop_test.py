@@ -13,7 +13,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import Desktop, NoWindowManager, NoXServer, run_tests, wait_until  # noqa: E402
+from desktop import run_tests, start_desktop_for, wait_until  # noqa: E402
 
 EXECUTABLE = os.environ["BAC_EXECUTABLE"]
 PANEL = os.environ["BAC_PANEL"]
@@ -32,13 +32,7 @@ class GameOnADesktop(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.desktop = Desktop()
-        # Runs however setting up ends, which tearDownClass would not after a failure here.
-        cls.addClassCleanup(cls.desktop.stop)
-        try:
-            cls.desktop.start(PANEL)
-        except (NoXServer, NoWindowManager) as error:
-            raise unittest.SkipTest(str(error)) from error
+        cls.desktop = start_desktop_for(cls, PANEL)
         import accessibility  # pylint: disable=import-outside-toplevel
         cls.a11y = accessibility
         cls.game = cls.desktop.spawn(EXECUTABLE)

@@ -13,7 +13,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import Desktop, NoWindowManager, NoXServer, run_tests, wait_until  # noqa: E402
+from desktop import run_tests, start_desktop_for, wait_until  # noqa: E402
 
 EXECUTABLE = os.environ["BAC_EXECUTABLE"]
 PANEL = os.environ["BAC_PANEL"]
@@ -34,12 +34,8 @@ MOVES_ANY_WINDOW = {"kwin"}
 class WindowPlacement(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.desktop = Desktop(window_manager=WINDOW_MANAGER, accessibility=False)
-        cls.addClassCleanup(cls.desktop.stop)
-        try:
-            cls.desktop.start(PANEL)
-        except (NoXServer, NoWindowManager) as error:
-            raise unittest.SkipTest(str(error)) from error
+        cls.desktop = start_desktop_for(cls, PANEL, window_manager=WINDOW_MANAGER,
+                                        accessibility=False)
         cls.game = cls.desktop.spawn(EXECUTABLE)
         cls.window = wait_until(lambda: cls.desktop.window_of(cls.game, f"^{TITLE}$"),
                                 "the game's window", alive=cls.game)

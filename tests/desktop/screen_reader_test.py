@@ -19,7 +19,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import Desktop, NoWindowManager, NoXServer, run_tests, wait_until  # noqa: E402
+from desktop import run_tests, start_desktop_for, wait_until  # noqa: E402
 from screen_reader import NoScreenReader, ScreenReader  # noqa: E402
 
 EXECUTABLE = os.environ["BAC_EXECUTABLE"]
@@ -76,12 +76,7 @@ class ABlindPlayer(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.desktop = Desktop()
-        cls.addClassCleanup(cls.desktop.stop)
-        try:
-            cls.desktop.start(PANEL)
-        except (NoXServer, NoWindowManager) as error:
-            raise unittest.SkipTest(str(error)) from error
+        cls.desktop = start_desktop_for(cls, PANEL)
         cls.orca = ScreenReader(cls.desktop)
         cls.addClassCleanup(cls.orca.stop)
         try:

@@ -15,7 +15,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
 
-from desktop import Desktop, NoWindowManager, NoXServer, run_tests, wait_until  # noqa: E402
+from desktop import run_tests, start_desktop_for, wait_until  # noqa: E402
 
 EXECUTABLE = os.environ["BAC_EXECUTABLE"]
 BOX_TITLE = os.path.basename(EXECUTABLE)
@@ -27,12 +27,7 @@ OUTPUT = (900, 640)
 class GameUnderWayland(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.desktop = Desktop(width=1024, height=768)
-        cls.addClassCleanup(cls.desktop.stop)
-        try:
-            cls.desktop.start()
-        except (NoXServer, NoWindowManager) as error:
-            raise unittest.SkipTest(str(error)) from error
+        cls.desktop = start_desktop_for(cls, width=1024, height=768)
         import accessibility  # pylint: disable=import-outside-toplevel
         cls.a11y = accessibility
         cls.start_weston_and_game()
@@ -92,9 +87,13 @@ class GameUnderWayland(unittest.TestCase):
     def test_1_starts_maximized(self):
         # Weston's own panel takes the top of the output; a maximized window fills the rest, so
         # the game's black reaches from edge to edge.
-        pixel = self.weston_picture()
         row = OUTPUT[1] // 2
-        black = [x for x in range(OUTPUT[0]) if pixel(x, row) == (0, 0, 0)]
+
+        def black_in_the_row():
+            pixel = self.weston_picture()
+            return [x for x in range(OUTPUT[0]) if pixel(x, row) == (0, 0, 0)]
+        # The window is in the accessibility tree before Weston shows its first frame.
+        black = wait_until(black_in_the_row, "the game's first frame")
         self.assertGreater(len(black), OUTPUT[0] * 9 // 10)
         self.assertLess(min(black), 10)
         self.assertGreater(max(black), OUTPUT[0] - 10)
