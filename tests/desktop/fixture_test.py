@@ -16,13 +16,17 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # The desktop starts in a few seconds; a failure to start the game must not take much longer.
 FAILS_WITHIN_SECONDS = 20
 
-# Starts a desktop with its panel, says so, then does what its argument says.
+# Starts a desktop with its panel (and Orca, when asked), says so, then does what its first
+# argument says.
 DESKTOP_SCRIPT = f"""
 import sys, time
 sys.path.insert(0, {HERE!r})
 from desktop import Desktop
+from screen_reader import ScreenReader
 desktop = Desktop()
 desktop.start(sys.argv[2])
+if sys.argv[3:] == ["orca"]:
+    ScreenReader(desktop).start()
 print("up", flush=True)
 if sys.argv[1] == "raise":
     raise RuntimeError("a test gone wrong")
@@ -57,9 +61,10 @@ class Fixture(unittest.TestCase):
             time.sleep(0.1)
         self.assertEqual(processes_marked(self.mark), [])
 
-    def start_desktop(self, then):
+    def start_desktop(self, then, *extras):
         process = subprocess.Popen(
-            [sys.executable, "-c", DESKTOP_SCRIPT, then, os.environ["BAC_PANEL"]], env=self.env,
+            [sys.executable, "-c", DESKTOP_SCRIPT, then, os.environ["BAC_PANEL"], *extras],
+            env=self.env,
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.addCleanup(process.stdout.close)
         self.assertEqual(process.stdout.readline().strip(), "up")
@@ -91,6 +96,14 @@ class Fixture(unittest.TestCase):
 
     def test_a_killed_fixture_leaves_nothing(self):
         process = self.start_desktop("sleep")
+        process.kill()
+        process.wait(timeout=30)
+        self.assert_nothing_left()
+
+    def test_a_killed_fixture_leaves_no_screen_reader(self):
+        process = self.start_desktop("sleep", "orca")
+        self.assertTrue(any(line.endswith(" orca") for line in processes_marked(self.mark)),
+                        processes_marked(self.mark))
         process.kill()
         process.wait(timeout=30)
         self.assert_nothing_left()

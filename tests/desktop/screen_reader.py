@@ -59,7 +59,9 @@ class ScreenReader:
         env["SPEECHD_ADDRESS"] = f"unix_socket:{self._settings.name}/no-speech-dispatcher-socket"
         # English for Orca's own words (role names), whatever the test runner's locale.
         env["LANG"] = env["LC_ALL"] = "C.UTF-8"
+        # Its settings stay its own: nothing it sets reaches the settings of whoever runs it.
         env["HOME"] = self._settings.name
+        env["GSETTINGS_BACKEND"] = "memory"
         self.process = self.desktop.spawn(
             *_namespace_command(), "orca", "--replace", "--user-prefs", self._settings.name,
             "--debug-file", os.ttyname(self._follower), env=env)
