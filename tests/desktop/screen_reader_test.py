@@ -206,25 +206,17 @@ class ABlindPlayer(unittest.TestCase):
 
     # The game ----------------------------------------------------------------------------------
 
-    def test_a_refusal_is_read_as_an_alert_and_the_box_comes_back(self):
+    def test_a_whole_game_by_ear(self):
+        """A refusal, two guesses, giving up, a new game, and a win found by ear alone."""
         after = self.enter_and_hear("12", "Число должно быть четырехзначным!", "OK button")
         self.assertEqual(after, [f"alert {BOX_TITLE}", "Число должно быть четырехзначным!",
                                  "OK button"])
         self.dismiss_box()
-
-    def test_each_guess_is_read_with_its_verdict_and_stays_in_review(self):
-        verdicts = [self.guess_on(number) for number in ("1234", "5678")]
-        for verdict in verdicts:
-            heard_score(verdict)
-        self.assertEqual(self.review()[-2:], [f"1234 - {verdicts[0]}", f"5678 - {verdicts[1]}"])
-
-    def test_giving_up_reads_the_answer_and_the_new_caption_and_continue_its_caption(self):
-        self.guess_on("1234")
-        answer = self.give_up()
-        self.assertEqual(self.review()[-1], answer)
+        for number in ("1234", "5678"):
+            heard_score(self.guess_on(number))
+        self.give_up()
         self.continue_game()
 
-    def test_a_game_won_by_ear_is_read_with_its_attempts(self):
         candidates = possible_secrets()
         for attempts in itertools.count(1):
             self.assertTrue(candidates, "no secret fits what was heard")
@@ -242,6 +234,16 @@ class ABlindPlayer(unittest.TestCase):
                               [*box, f"notification {number} - 4 быка"]))
         self.dismiss_box()
         self.assertEqual(self.review(), [], "the history of the next game is empty")
+
+    def test_the_guesses_stay_in_review(self):
+        verdicts = [self.guess_on(number) for number in ("1234", "5678")]
+        self.assertEqual(self.review()[-2:], [f"1234 - {verdicts[0]}", f"5678 - {verdicts[1]}"])
+
+    def test_the_answer_stays_in_review(self):
+        verdict = self.guess_on("1234")
+        answer = self.give_up()
+        self.assertEqual(self.review(), [f"1234 - {verdict}", answer])
+        self.continue_game()
 
 
 if __name__ == "__main__":
