@@ -18,7 +18,8 @@
 namespace {
 
 // To a screen reader the history is a label whose name is its text, and whose text can be read
-// line by line. Screen readers keep an object's name from its first reading, but not its text.
+// line by line. The text is what a review of the screen goes by: Orca on Qt 6.4 keeps a label's
+// name from its first reading, but reads its text afresh.
 class HistoryLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit HistoryLabelAccessible(QWidget* widget)
@@ -178,7 +179,8 @@ void HistoryLabel::setCaption(const QString& caption)
         measureFrom(0);
         update();
     }
-    if (QAccessible::isActive() && caption_ != old) {
+    const bool changed = !extends || caption_.size() != old.size();
+    if (QAccessible::isActive() && changed) {
         QAccessibleEvent nameChange(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&nameChange);
         if (extends) {

@@ -167,7 +167,8 @@ void TForm1::Button1Click()
         emptyGuessBox();
         Edit1->setEnabled(true);
         game::NewGame();
-        // Before the focus moves, so that the guess box is the last thing said.
+        // Before the focus moves, so that a screen reader that presents events in their order
+        // says the guess box last.
         announcer_->announce(Button1->text());
         Edit1->setFocus();
     } else if (Button1->Tag == 0) {
