@@ -8,8 +8,10 @@ set(CPACK_PACKAGE_NAME bulls-and-cows)
 set(CPACK_PACKAGE_VENDOR "The Bulls and Cows developers")
 # The project has no domain of its own yet; example.org stands in for it.
 set(CPACK_PACKAGE_CONTACT "The Bulls and Cows developers <bulls-and-cows@example.org>")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "number guessing game of bulls and cows
-The computer thinks of a four-digit number with four different digits.
+# The summary is the description's first line, which package managers show in their lists; CPack
+# would otherwise take the project's Russian title for it.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "number guessing game of bulls and cows")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "The computer thinks of a four-digit number with four different digits.
 Each guess is answered with its bulls, the digits standing in their right
 places, and its cows, the digits of the number standing elsewhere, until the
 number is found; a player can also give up to see it and play on.

@@ -8,6 +8,7 @@ installed game starts under the one name its desktop entry gives it."""
 
 import configparser
 import glob
+import gzip
 import os
 import re
 import struct
@@ -42,8 +43,9 @@ def installed_files(bindir):
     }
 
 
-def run(*command, timeout=900):
-    done = subprocess.run(command, capture_output=True, text=True, timeout=timeout, check=False)
+def run(*command, timeout=900, umask=None):
+    done = subprocess.run(command, capture_output=True, text=True, timeout=timeout, check=False,
+                          preexec_fn=None if umask is None else lambda: os.umask(umask))
     if done.returncode != 0:
         raise AssertionError(f"{' '.join(command)} failed:\n{done.stdout}\n{done.stderr}")
     return done.stdout
@@ -62,7 +64,9 @@ class Installation(unittest.TestCase):
         self.scratch = tempfile.TemporaryDirectory(prefix="bulls-and-cows-install-")
         self.addCleanup(self.scratch.cleanup)
 
-    def check_installed(self, prefix, bindir):
+    def check_installed(self, prefix, bindir, named_prefix=None):
+        """Checks the files installed under prefix, which the installed files know by
+        named_prefix (a package's /usr, unpacked elsewhere)."""
         files = installed_files(bindir)
         for what, path in files.items():
             self.assertTrue(os.path.isfile(os.path.join(prefix, path)), f"{what}: {path}")
@@ -81,6 +85,15 @@ class Installation(unittest.TestCase):
         self.assertEqual(section["Name"], "Bulls and Cows")
         self.assertEqual(section["Name[ru]"], "Быки и коровы")
         self.assertEqual(section["StartupWMClass"], APP_ID)
+
+        # The manual page names the files where they are.
+        with gzip.open(os.path.join(prefix, files["manual page"]), "rt", encoding="utf-8") as page:
+            named = re.findall(r"^\.I (.*)$", page.read().partition(".SH FILES")[2], re.M)
+        named_prefix = named_prefix or prefix
+        self.assertEqual(named, [f"{named_prefix}/{files['executable']}",
+                                 f"{named_prefix}/{files['desktop entry']}",
+                                 f"{named_prefix}/{files['metainfo']}",
+                                 f"{named_prefix}/share/icons/hicolor/*/apps/{APP_ID}.*"])
         return section
 
     def assert_no_run_path(self, executable):
@@ -93,11 +106,16 @@ class Installation(unittest.TestCase):
 
     def test_cmake_install(self):
         prefix = os.path.join(self.scratch.name, "prefix")
-        run("cmake", "--install", BUILD, "--prefix", prefix)
+        run("cmake", "--install", BUILD, "--prefix", prefix, umask=0o002)
         self.check_installed(prefix, "bin")
+        # Folders as a package has them, whatever the umask of whoever installs.
+        for folder, _, _ in os.walk(prefix):
+            self.assertEqual(os.stat(folder).st_mode & 0o777, 0o755, folder)
 
     def test_debian_package(self):
-        run(os.path.join(SOURCE, "scripts", "package"), PACKAGE_BUILD)
+        # Built with a umask that lets the group write, as some systems set it: the package's
+        # folders must not take it on.
+        run(os.path.join(SOURCE, "scripts", "package"), PACKAGE_BUILD, umask=0o002)
         packages = glob.glob(os.path.join(PACKAGE_BUILD, "*.deb"))
         self.assertEqual(len(packages), 1, packages)
         package = packages[0]
@@ -112,7 +130,11 @@ class Installation(unittest.TestCase):
                              {r.strip() for r in fields["Recommends"].split(",")})
         self.assertEqual(fields["Section"].strip(), "games")
         self.assertNotIn("localhost", fields["Maintainer"])
-        self.assertGreater(len(fields["Description"].splitlines()), 2, "an extended description")
+        summary, *extended = fields["Description"].splitlines()
+        # Package managers list a package by its summary: the English one.
+        self.assertEqual(summary, "number guessing game of bulls and cows")
+        self.assertGreater(len(extended), 2, "an extended description")
+        self.assertNotIn(summary, " ".join(extended))
 
         lintian = subprocess.run(["lintian", "--pedantic", "--display-info", package],
                                  capture_output=True, text=True, timeout=600, check=False)
@@ -121,7 +143,7 @@ class Installation(unittest.TestCase):
 
         root = os.path.join(self.scratch.name, "root")
         run("dpkg-deb", "-x", package, root)
-        entry = self.check_installed(os.path.join(root, "usr"), "games")
+        entry = self.check_installed(os.path.join(root, "usr"), "games", named_prefix="/usr")
 
         composed = os.path.join(self.scratch.name, "composed")
         report = run("appstreamcli", "compose", "--no-net", f"--result-root={composed}",
