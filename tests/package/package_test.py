@@ -26,7 +26,7 @@ BUILD = os.environ["BAC_BUILD_DIR"]
 PACKAGE_BUILD = os.environ["BAC_PACKAGE_BUILD_DIR"]
 PANEL = os.environ["BAC_PANEL"]
 APP_ID = "org.bullsandcows.BullsAndCows"
-ICON_SIZES = (32, 48, 64, 128, 256)
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 
 def installed_files(bindir):
