@@ -16,10 +16,12 @@ import subprocess
 import sys
 import tempfile
 import unittest
+from xml.etree import ElementTree
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
 
 from desktop import Desktop, NoWindowManager, NoXServer, run_tests, wait_until  # noqa: E402
+from startup_notification import StartupMessages  # noqa: E402
 
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 BUILD = os.environ["BAC_BUILD_DIR"]
@@ -73,7 +75,14 @@ class Installation(unittest.TestCase):
         self.assertTrue(os.access(os.path.join(prefix, files["executable"]), os.X_OK))
         self.assert_no_run_path(os.path.join(prefix, files["executable"]))
         run("desktop-file-validate", os.path.join(prefix, files["desktop entry"]))
-        run("appstreamcli", "validate", "--no-net", os.path.join(prefix, files["metainfo"]))
+        # Nothing to say even when pedantic, but that the id has capitals (it is the desktop's
+        # name for the game, and Qt's for its windows).
+        report = subprocess.run(["appstreamcli", "validate", "--pedantic", "--no-net",
+                                 os.path.join(prefix, files["metainfo"])],
+                                capture_output=True, text=True, timeout=60, check=False)
+        self.assertEqual(report.returncode, 0, report.stdout)
+        self.assertEqual(re.findall(r"^[EWIP]: \S+ (\S+)", report.stdout, re.M),
+                         ["cid-contains-uppercase-letter"], report.stdout)
         for size in ICON_SIZES:
             self.assertEqual(png_size(os.path.join(prefix, files[f"{size} px icon"])),
                              (size, size))
@@ -95,6 +104,24 @@ class Installation(unittest.TestCase):
                                  f"{named_prefix}/{files['metainfo']}",
                                  f"{named_prefix}/share/icons/hicolor/*/apps/{APP_ID}.*"])
         return section
+
+    def check_catalog(self, catalogs):
+        """What a software centre shows of the game: its screenshots, which the project keeps
+        at the size the metadata gives, its release with its notes, and its addresses."""
+        self.assertEqual(len(catalogs), 1, catalogs)
+        with gzip.open(catalogs[0]) as catalog:
+            component = ElementTree.parse(catalog).getroot().find("component")
+        images = component.findall("screenshots/screenshot/image")
+        self.assertEqual(len(images), 2)
+        for image in images:
+            name = image.text.rsplit("/", 1)[1]
+            kept = os.path.join(SOURCE, "data", "screenshots", name)
+            self.assertEqual(png_size(kept), (int(image.get("width")), int(image.get("height"))))
+        release = component.find("releases/release")
+        self.assertEqual(release.get("version"), "1.0.0")
+        self.assertTrue(release.findtext("description/p", "").strip())
+        self.assertEqual({url.get("type") for url in component.findall("url")},
+                         {"homepage", "bugtracker", "vcs-browser"})
 
     def assert_no_run_path(self, executable):
         # The game's libraries are the system's. A run path would have the loader look elsewhere
@@ -152,6 +179,7 @@ class Installation(unittest.TestCase):
         self.assertNotIn("icon-not-found", report)
         self.assertTrue(glob.glob(os.path.join(composed, "**", f"{APP_ID}.png"), recursive=True),
                         report)
+        self.check_catalog(glob.glob(os.path.join(composed, "**", "*.xml.gz"), recursive=True))
 
         desktop = Desktop(accessibility=False)
         self.addCleanup(desktop.stop)
@@ -159,9 +187,19 @@ class Installation(unittest.TestCase):
             desktop.start(PANEL)
         except (NoXServer, NoWindowManager) as error:
             self.skipTest(str(error))
-        game = desktop.spawn(os.path.join(root, "usr", "games", "bulls-and-cows"))
+        # Started as a launcher starts it from its desktop entry, which asks for startup
+        # notification: the launcher's "new:" is answered by the game's "remove:".
+        self.assertEqual(entry["StartupNotify"], "true")
+        messages = StartupMessages(desktop.env["DISPLAY"])
+        self.addCleanup(messages.close)
+        startup_id = f"bulls-and-cows-test-{os.getpid()}_TIME0"
+        messages.send(f'new: ID={startup_id} NAME="{entry["Name"]}" SCREEN=0')
+        game = desktop.spawn(os.path.join(root, "usr", "games", entry["Exec"]),
+                             env=dict(desktop.env, DESKTOP_STARTUP_ID=startup_id))
         window = wait_until(lambda: desktop.window_of(game, "^Быки и коровы$"),
                             "the installed game's window", alive=game)
+        wait_until(lambda: f"remove: ID={startup_id}" in messages.messages(),
+                   "the game to complete its startup notification", alive=game)
         wait_until(lambda: "Icon (32 x 32)" in desktop.property(window, "_NET_WM_ICON"),
                    "the installed game's 32 x 32 icon")
         # A dock puts the running game under its launcher by this class.
