@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "game/game.h"
+#include "window/fonts.h"
 #include "window_driver.h"
 
 namespace {
@@ -90,8 +91,13 @@ private slots:
 
     void theAnswerLineIsNotShrunkFor()
     {
-        // Twenty-four lines fill the window at 20 points; the answer makes a twenty-fifth.
-        enterMisses(*form_, 23);
+        // Misses until the answer would be a line too many at 20 points (how many depends on
+        // the face's line spacing).
+        const QString answer = QStringLiteral("\rОтвет - число 1234");
+        while (plainLabelSize(form_->Label1->caption() + answer, arialFont(20)).height() <=
+               form_->height()) {
+            enterMisses(*form_, 1);
+        }
         QCOMPARE(historyPoints(*form_), 20);
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
         QCOMPARE(historyLines(*form_).last(), QStringLiteral("Ответ - число 1234"));

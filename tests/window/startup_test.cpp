@@ -50,6 +50,14 @@ QString expectedFontFamily()
     return qEnvironmentVariable("BAC_EXPECTED_FONT_FAMILY", QStringLiteral("Liberation Sans"));
 }
 
+// A face's family without the foundry that Qt names beside some families
+// ("Nimbus Sans [urw]" on Debian 12, "Nimbus Sans [UKWN]" on Debian 13).
+QString familyOf(const QFont& font)
+{
+    const QString family = QFontInfo(font).family();
+    return family.left(family.indexOf(QStringLiteral(" [")));
+}
+
 } // namespace
 
 class StartUpTest : public QObject {
@@ -80,7 +88,7 @@ private slots:
         QCOMPARE(form_->Label1->pos(), QPoint(424, 0));
         QCOMPARE(form_->Label2->pos(), QPoint(0, 24));
         QCOMPARE(form_->Edit1->geometry(), QRect(274, 8, 129, form_->Edit1->sizeHint().height()));
-        if (expectedFontFamily() != QStringLiteral("Nimbus Sans [urw]")) {
+        if (expectedFontFamily() != QStringLiteral("Nimbus Sans")) {
             // Faces with Arial's heights as well as its widths give the box its design height.
             QCOMPARE(form_->Edit1->height(), 69);
         }
@@ -122,7 +130,7 @@ private slots:
         const auto* const widget = form_->findChild<const QWidget*>(control);
         QVERIFY(widget != nullptr);
         const QFontInfo info(widget->font());
-        QCOMPARE(info.family(), expectedFontFamily());
+        QCOMPARE(familyOf(widget->font()), expectedFontFamily());
         QCOMPARE(info.pointSize(), points);
         QCOMPARE(info.pixelSize(), pixels);
         QCOMPARE(info.bold(), bold);
