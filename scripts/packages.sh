@@ -22,4 +22,10 @@ install_test_packages=(desktop-file-utils appstream appstream-compose dpkg-dev f
 test_packages=("${build_packages[@]}" fonts-croscore fonts-urw-base35 libgtest-dev
     libxcb-damage0-dev libbenchmark-dev "${desktop_test_packages[@]}"
     "${install_test_packages[@]}" clang-format clang-tidy)
-fuzz_packages=(clang libclang-rt-14-dev cmake ninja-build)
+# clang's runtime (libFuzzer, the sanitizers) is versioned by name on Debian 12 only.
+if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" = bookworm ]; then
+    clang_runtime=libclang-rt-14-dev
+else
+    clang_runtime=libclang-rt-dev
+fi
+fuzz_packages=(clang "$clang_runtime" cmake ninja-build)

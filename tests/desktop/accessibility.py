@@ -33,10 +33,16 @@ def descendants(node):
         yield from descendants(child)
 
 
+# The roles the tests look for, by their names in AT-SPI 2.46 (Debian 12); later versions call a
+# push button a "button".
+ROLES = {"alert": pyatspi.ROLE_ALERT, "filler": pyatspi.ROLE_FILLER, "label": pyatspi.ROLE_LABEL,
+         "push button": pyatspi.ROLE_PUSH_BUTTON, "text": pyatspi.ROLE_TEXT}
+
+
 def find(node, role, name=None):
-    """Every accessible below node with that role name (and name, when given)."""
+    """Every accessible below node with that role (and name, when given)."""
     return [child for child in descendants(node)
-            if child.getRoleName() == role and (name is None or child.name == name)]
+            if child.getRole() == ROLES[role] and (name is None or child.name == name)]
 
 
 def states(node):

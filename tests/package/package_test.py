@@ -149,7 +149,8 @@ class Installation(unittest.TestCase):
 
         fields = {name: run("dpkg-deb", "-f", package, name)
                   for name in ("Depends", "Recommends", "Section", "Maintainer", "Description")}
-        depends = {d.strip().split(" ")[0] for d in fields["Depends"].split(",")}
+        # Debian 13 names the libraries that changed to a 64-bit time_t with a "t64" suffix.
+        depends = {d.strip().split(" ")[0].removesuffix("t64") for d in fields["Depends"].split(",")}
         self.assertLessEqual({"libqt6core6", "libqt6gui6", "libqt6widgets6", "libxcb1", "libc6",
                               "libstdc++6", "qt6-qpa-plugins", "fonts-liberation",
                               "qt6-translations-l10n"}, depends)

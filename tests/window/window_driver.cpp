@@ -42,7 +42,7 @@ std::unique_ptr<TForm1> showForm()
 {
     auto form = std::make_unique<TForm1>();
     form->show();
-    QApplication::setActiveWindow(form.get());
+    form->activateWindow();
     if (!QTest::qWaitForWindowActive(form.get())) {
         qWarning("the window did not become active");
     }
