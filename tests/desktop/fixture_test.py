@@ -50,6 +50,29 @@ def processes_marked(mark):
     return found
 
 
+def descendants(ancestor):
+    """The processes below the given one, by process id, with their command lines."""
+    parents, commands = {}, {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat", "rb") as stat:
+                parents[int(entry)] = int(stat.read().rsplit(b")", 1)[1].split()[1])
+            with open(f"/proc/{entry}/cmdline", "rb") as cmdline:
+                commands[int(entry)] = cmdline.read()
+        except (OSError, ValueError, IndexError):
+            continue
+    found = {}
+    for pid in parents:
+        parent = parents[pid]
+        while parent not in (0, 1, ancestor) and parent in parents:
+            parent = parents[parent]
+        if parent == ancestor:
+            found[pid] = commands.get(pid, b"")
+    return found
+
+
 class Fixture(unittest.TestCase):
     def setUp(self):
         self.mark = uuid.uuid4().hex
@@ -102,11 +125,18 @@ class Fixture(unittest.TestCase):
 
     def test_a_killed_fixture_leaves_no_screen_reader(self):
         process = self.start_desktop("sleep", "orca")
-        self.assertTrue(any(line.endswith(" orca") for line in processes_marked(self.mark)),
-                        processes_marked(self.mark))
+        # Orca may rewrite its own environment (with setproctitle), so it is found by its
+        # command line among the fixture's descendants.
+        started = descendants(process.pid)
+        orcas = [pid for pid, command in started.items() if b"/usr/bin/orca" in command]
+        self.assertEqual(len(orcas), 1, started)
         process.kill()
         process.wait(timeout=30)
         self.assert_nothing_left()
+        deadline = time.monotonic() + 10
+        while os.path.exists(f"/proc/{orcas[0]}") and time.monotonic() < deadline:
+            time.sleep(0.1)
+        self.assertFalse(os.path.exists(f"/proc/{orcas[0]}"), "Orca is still running")
 
 
 if __name__ == "__main__":

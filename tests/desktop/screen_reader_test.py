@@ -139,8 +139,15 @@ class ABlindPlayer(unittest.TestCase):
         enter.__doc__ = f"enter {number}"
         said = self.hear(enter, *expected)
         self.assertEqual(list(number), said[:len(number)], "each digit echoed as typed")
+        return self.without_echo(said[len(number):])
+
+    def without_echo(self, said):
+        """What Orca said of a press of Enter, without its echo of the key (which Orca 48 can
+        say after it has begun on what the key did)."""
         self.assertIn(RETURN, said)
-        return said[len(said) - said[::-1].index(RETURN):]
+        said = list(said)
+        said.remove(RETURN)
+        return said
 
     def guess(self, number):
         """Returns the verdict heard for the guess, and all that was said after Enter."""
@@ -159,8 +166,7 @@ class ABlindPlayer(unittest.TestCase):
 
     def dismiss_box(self):
         """Enter on a box: Orca goes back to the guess box (Orca 43 names the window first)."""
-        after = self.press_and_hear("Return", f"^{re.escape(GUESS_BOX)}$")
-        after = after[after.index(RETURN) + 1:]
+        after = self.without_echo(self.press_and_hear("Return", f"^{re.escape(GUESS_BOX)}$"))
         self.assertIn(after, ([GUESS_BOX], [TITLE, GUESS_BOX]))
 
     def review(self):
@@ -191,18 +197,19 @@ class ABlindPlayer(unittest.TestCase):
     def give_up(self):
         """Gives up from the guess box; returns the answer line as heard."""
         self.assertEqual(self.press_and_hear("Tab", "^Сдаюсь! button$"), ["tab", "Сдаюсь! button"])
-        heard = " ".join(self.press_and_hear("Return", "^notification Ответ - число "))
+        heard = " ".join(self.without_echo(
+            self.press_and_hear("Return", "^notification Ответ - число ")))
         # Debian 13's Qt also reports the focused button's new caption, and Orca says it.
         found = re.fullmatch(
-            r"return (?:Продолжить button )?notification (Ответ - число [1-9]\d{3}) Продолжить",
-            heard)
+            r"(?:Продолжить button )?notification (Ответ - число [1-9]\d{3}) Продолжить", heard)
         self.assertIsNotNone(found, heard)
         return found.group(1)
 
     def continue_game(self):
-        after = self.press_and_hear("Return", f"^{re.escape(GUESS_BOX)}$", "Сдаюсь!")
+        after = self.without_echo(
+            self.press_and_hear("Return", f"^{re.escape(GUESS_BOX)}$", "Сдаюсь!"))
         # Orca 48 speaks of the focus first.
-        self.assertEqual(sorted(after), sorted([RETURN, "notification Сдаюсь!", GUESS_BOX]))
+        self.assertEqual(sorted(after), sorted(["notification Сдаюсь!", GUESS_BOX]))
 
     # The game ----------------------------------------------------------------------------------
 

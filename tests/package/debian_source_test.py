@@ -9,6 +9,7 @@ import glob
 import gzip
 import os
 import re
+import shutil
 import subprocess
 import tempfile
 import unittest
@@ -19,14 +20,12 @@ EXPECTED_TAGS = {"initial-upload-closes-no-bugs"}
 
 
 def copy_sources(folder):
-    """The project's files as a checkout has them, without any build."""
-    files = subprocess.run(["git", "-C", SOURCE, "ls-files", "-z", "--cached", "--others",
-                            "--exclude-standard"], capture_output=True, timeout=60,
-                           check=True).stdout
-    packed = subprocess.run(["tar", "-C", SOURCE, "--null", "-T", "-", "-cf", "-"], input=files,
-                            capture_output=True, timeout=120, check=True).stdout
-    os.makedirs(folder)
-    subprocess.run(["tar", "-C", folder, "-xf", "-"], input=packed, timeout=120, check=True)
+    """The project's files as a checkout has them, without its builds or git's own files."""
+    shutil.copytree(SOURCE, folder, symlinks=True,
+                    ignore=lambda where, names: [name for name in names
+                                                 if name in (".git", ".cache", "__pycache__") or
+                                                 (name == "build" and os.path.samefile(
+                                                     where, SOURCE))])
 
 
 class DebianSourcePackage(unittest.TestCase):

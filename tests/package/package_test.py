@@ -76,13 +76,16 @@ class Installation(unittest.TestCase):
         self.assert_no_run_path(os.path.join(prefix, files["executable"]))
         run("desktop-file-validate", os.path.join(prefix, files["desktop entry"]))
         # Nothing to say even when pedantic, but that the id has capitals (it is the desktop's
-        # name for the game, and Qt's for its windows).
+        # name for the game, and Qt's for its windows); and, from AppStream 1.0 (Debian 13) on,
+        # that the developer is named by the tag that Debian 12's AppStream still takes.
         report = subprocess.run(["appstreamcli", "validate", "--pedantic", "--no-net",
                                  os.path.join(prefix, files["metainfo"])],
                                 capture_output=True, text=True, timeout=60, check=False)
         self.assertEqual(report.returncode, 0, report.stdout)
-        self.assertEqual(re.findall(r"^[EWIP]: \S+ (\S+)", report.stdout, re.M),
-                         ["cid-contains-uppercase-letter"], report.stdout)
+        tags = set(re.findall(r"^[EWIP]: \S+ (\S+)", report.stdout, re.M))
+        self.assertIn(tags, ({"cid-contains-uppercase-letter"},
+                             {"cid-contains-uppercase-letter", "developer-name-tag-deprecated",
+                              "developer-info-missing"}), report.stdout)
         for size in ICON_SIZES:
             self.assertEqual(png_size(os.path.join(prefix, files[f"{size} px icon"])),
                              (size, size))
