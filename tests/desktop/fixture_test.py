@@ -50,6 +50,12 @@ def processes_marked(mark):
     return found
 
 
+def is_orca(arguments):
+    """Whether a command line is Orca's: run by Python, or renamed by Orca itself."""
+    names = [os.path.basename(argument) for argument in arguments]
+    return names[0] != b"unshare" and b"orca" in names
+
+
 def descendants(ancestor):
     """The processes below the given one, by process id, with their command lines."""
     parents, commands = {}, {}
@@ -125,10 +131,10 @@ class Fixture(unittest.TestCase):
 
     def test_a_killed_fixture_leaves_no_screen_reader(self):
         process = self.start_desktop("sleep", "orca")
-        # Orca may rewrite its own environment (with setproctitle), so it is found by its
-        # command line among the fixture's descendants.
+        # Orca may rewrite its own environment and command line (with setproctitle), so it is
+        # found by its name among the fixture's descendants.
         started = descendants(process.pid)
-        orcas = [pid for pid, command in started.items() if b"/usr/bin/orca" in command]
+        orcas = [pid for pid, command in started.items() if is_orca(command.split(b"\0"))]
         self.assertEqual(len(orcas), 1, started)
         process.kill()
         process.wait(timeout=30)
