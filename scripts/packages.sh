@@ -17,11 +17,12 @@ desktop_test_packages=(xvfb openbox xfwm4 metacity mutter kwin-x11 kwin-style-br
 install_test_packages=(desktop-file-utils appstream appstream-compose dpkg-dev file lintian
     librsvg2-bin python3-xlib debhelper)
 # Benchmarks are built with the tests so they keep compiling (the start-up timer watches paints
-# through the X DAMAGE extension); the static checks use clang's tools.
+# through the X DAMAGE extension); the static checks use clang's tools, and git for the files
+# that carry a licence.
 # The layout is also tested with the other faces that stand in for Arial: Arimo and Nimbus Sans.
 test_packages=("${build_packages[@]}" fonts-croscore fonts-urw-base35 libgtest-dev
     libxcb-damage0-dev libbenchmark-dev "${desktop_test_packages[@]}"
-    "${install_test_packages[@]}" clang-format clang-tidy)
+    "${install_test_packages[@]}" clang-format clang-tidy git)
 # clang's runtime (libFuzzer, the sanitizers) is versioned by name on Debian 12 only.
 if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" = bookworm ]; then
     clang_runtime=libclang-rt-14-dev
