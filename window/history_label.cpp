@@ -197,7 +197,7 @@ void HistoryLabel::setCaption(const QString& caption)
 
 int HistoryLabel::lineOf(qsizetype position) const
 {
-    const auto after = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), position);
+    const auto after = std::ranges::upper_bound(lineStarts_, position);
     return static_cast<int>(after - lineStarts_.begin()) - 1;
 }
 

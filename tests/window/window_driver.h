@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include <QAccessible>
@@ -65,7 +66,7 @@ void press(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoMo
 // with any modifier, and Ctrl+M, carry a carriage return there.
 void pressTyping(TForm1& form, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers);
 
-enum class Settle { WaitForStrayBoxes, No };
+enum class Settle : std::uint8_t { WaitForStrayBoxes, No };
 
 // Presses a key with the window's focus, noting and dismissing (with dismissKey) every box that
 // opens; with WaitForStrayBoxes it then waits long enough for a box that the dismissing key
