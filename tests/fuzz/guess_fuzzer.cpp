@@ -41,8 +41,8 @@ bool isAsciiDigit(char c)
 bool repeatsACharacter(std::string_view text)
 {
     std::string sorted(text);
-    std::sort(sorted.begin(), sorted.end());
-    return std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
+    std::ranges::sort(sorted);
+    return std::ranges::adjacent_find(sorted) != sorted.end();
 }
 
 // The refusal rules as a table, tried in order; the first that applies gives the message.
@@ -51,8 +51,7 @@ struct Rule {
     const std::string& message;
 };
 const std::array<Rule, 5> kRules = {
-    Rule{[](std::string_view t) { return !std::all_of(t.begin(), t.end(), isAsciiDigit); },
-         kNotANumber},
+    Rule{[](std::string_view t) { return !std::ranges::all_of(t, isAsciiDigit); }, kNotANumber},
     Rule{[](std::string_view t) { return t.size() < 4; }, kNotFourDigits},
     Rule{[](std::string_view t) { return t.size() == 4 && t.front() == '0'; }, kLeadingZero},
     Rule{[](std::string_view t) { return t.size() == 4 && repeatsACharacter(t); }, kRepeatedDigit},
