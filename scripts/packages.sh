@@ -23,7 +23,8 @@ install_test_packages=(desktop-file-utils appstream appstream-compose dpkg-dev f
 test_packages=("${build_packages[@]}" fonts-croscore fonts-urw-base35 libgtest-dev
     libxcb-damage0-dev libbenchmark-dev "${desktop_test_packages[@]}"
     "${install_test_packages[@]}" clang-format clang-tidy git)
-# clang's runtime (libFuzzer, the sanitizers) is versioned by name on Debian 12 only.
+# clang's runtime (libFuzzer, the sanitizers): libclang-rt-14-dev on Debian 12, libclang-rt-dev
+# on Debian 13.
 if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" = bookworm ]; then
     clang_runtime=libclang-rt-14-dev
 else

@@ -53,8 +53,8 @@ Announcer::Announcer(QWidget* parent)
     Q_UNUSED(installed);
     setFocusPolicy(Qt::NoFocus);
     // Far outside the window, where a screen reader's review of the screen passes it by: what it
-    // says is news once, not part of the screen. Screen readers take an object of no size to be
-    // anywhere, so it has a pixel.
+    // says is news once, not part of the screen. Orca 48 takes an object of no size to be on the
+    // screen wherever it stands, so it has a pixel.
     setGeometry(-kFarOutside, -kFarOutside, 1, 1);
     hide();
 }

@@ -50,8 +50,8 @@ public:
     }
     int characterCount() const override { return static_cast<int>(label()->caption().size()); }
 
-    // A line runs from its start to the next line's, its line break included, whichever Qt
-    // finds lines by: Qt's own rule for where a line break belongs differs between versions.
+    // A line runs from its start to the next line's, its line break included, on every Qt
+    // version: with Qt 6.8's own rule for lines, Orca's review read a history line twice.
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                          int* endOffset) const override
     {

@@ -59,7 +59,8 @@ class ScreenReader:
         env["SPEECHD_ADDRESS"] = f"unix_socket:{self._settings.name}/no-speech-dispatcher-socket"
         # English for Orca's own words (role names), whatever the test runner's locale.
         env["LANG"] = env["LC_ALL"] = "C.UTF-8"
-        # Its settings stay its own: nothing it sets reaches the settings of whoever runs it.
+        # Settings of its own: its preferences, home folder and GSettings are the test's, not those
+        # of whoever runs it.
         env["HOME"] = self._settings.name
         env["GSETTINGS_BACKEND"] = "memory"
         self.process = self.desktop.spawn(
