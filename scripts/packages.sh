@@ -11,11 +11,12 @@ desktop_test_packages=(xvfb openbox xfwm4 metacity mutter kwin-x11 kwin-style-br
     x11-utils wmctrl imagemagick dbus-daemon at-spi2-core python3 python3-pyatspi weston
     qt6-wayland orca util-linux)
 # Installing is checked with the freedesktop validators, a Debian package built by CPack (whose
-# dependency scan needs dpkg-shlibdeps and file), lintian and AppStream's composer; the small
+# dependency scan needs dpkg-shlibdeps and file), lintian and AppStream's composer (whose SVG
+# loader, librsvg2-common, Debian 13 does not install with it); the small
 # icons against the scalable one as librsvg draws it; startup notification through Xlib; and the
 # Debian source package built with debhelper.
-install_test_packages=(desktop-file-utils appstream appstream-compose dpkg-dev file lintian
-    librsvg2-bin python3-xlib debhelper)
+install_test_packages=(desktop-file-utils appstream appstream-compose librsvg2-common dpkg-dev
+    file lintian librsvg2-bin python3-xlib debhelper)
 # Benchmarks are built with the tests so they keep compiling (the start-up timer watches paints
 # through the X DAMAGE extension); the static checks use clang's tools, and git for the files
 # that carry a licence.
