@@ -18,9 +18,9 @@
 
 namespace {
 
-// Requests in a row that the window manager may leave unanswered before the next ones are spaced
-// out, and how far; also how often a window that does not fit looks again.
-constexpr int kMaxUnansweredRequests = 8;
+// Requests in a row that the window manager may leave unanswered before the window stops asking
+// until something changes, and how long it waits for an answer before it asks again.
+constexpr int kRequestsPerRound = 4;
 constexpr int kRecheckMilliseconds = 250;
 // How long the window waits, before it is first shown, to learn its frame.
 constexpr std::chrono::milliseconds kFrameExtentsWait(200);
@@ -83,7 +83,8 @@ WorkAreaFitter::WorkAreaFitter(QWidget* window)
         window_->setWindowState(Qt::WindowMaximized);
     } else {
         x11InternAtoms({"_MOTIF_WM_HINTS", "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
-                        "_NET_FRAME_EXTENTS"});
+                        "_NET_FRAME_EXTENTS", "_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_VERT",
+                        "_NET_WM_STATE_MAXIMIZED_HORZ"});
         x11ForbidMove(window_);
         // The frame becomes known once the window manager has framed the window, if not before;
         // until then the window starts from the work area itself.
@@ -181,59 +182,81 @@ void WorkAreaFitter::fit()
     if (!window_->isVisible() || window_->isMinimized() || !window_->windowHandle()->isExposed()) {
         return;
     }
+    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
     if (onWayland()) {
-        if (!window_->isMaximized() && mayRequest()) {
+        if (window_->isMaximized()) {
+            settle();
+        } else if (mayRequest({window_->frameGeometry(), workArea, window_->windowState()})) {
             window_->setWindowState(Qt::WindowMaximized);
         }
         return;
     }
     if (window_->isFullScreen()) {
         // Full screen covers the panels; leaving it is the first step back to the work area.
-        recheck_.start();
-        if (mayRequest()) {
+        if (mayRequest({window_->frameGeometry(), workArea, window_->windowState()})) {
             window_->setWindowState(window_->windowState() & ~Qt::WindowFullScreen);
         }
         return;
     }
     if (window_->isMaximized()) {
-        unansweredRequests_ = 0;
+        settle();
         return;
     }
 
-    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
     const std::optional<X11Frame> x11 = x11FrameOf(window_);
     const qreal ratio = window_->devicePixelRatioF();
     // Fractional scale factors may round the two sides differently.
     const int tolerance = ratio == std::floor(ratio) ? 0 : 1;
-    const bool fits = x11 ? near(x11->outer, toNativePixels(workArea, ratio), tolerance)
-                          : window_->frameGeometry() == workArea;
-    if (fits) {
-        unansweredRequests_ = 0;
-        recheck_.stop();
+    const QRect target = x11 ? toNativePixels(workArea, ratio) : workArea;
+    const QRect frame = x11 ? x11->outer : window_->frameGeometry();
+    if (near(frame, target, x11 ? tolerance : 0)) {
+        settle();
         return;
     }
-    // A window manager that ignores a request (as some do during a drag) sends nothing to say
-    // so; until the window fits, it looks again on its own.
-    recheck_.start();
-    if (!mayRequest()) {
+    const Situation now{frame, target, window_->windowState()};
+    const bool askedBefore = lastRequest_ == now;
+    if (!mayRequest(now)) {
         return;
     }
-
-    if (x11) {
+    if (x11 && x11->partlyMaximized) {
+        // A window tiled to half the screen refuses to be placed. Restored, it gets back the
+        // geometry it had before, the work area; a window manager that keeps it tiled all the
+        // same (metacity) still maximizes it.
+        x11SetMaximized(window_, askedBefore);
+    } else if (x11) {
         // Straight to the server: Qt skips a request for the geometry it believes it has.
-        x11PlaceClient(window_, toNativePixels(workArea, ratio).marginsRemoved(x11->borders));
+        x11PlaceClient(window_, target.marginsRemoved(x11->borders));
     } else {
         window_->setGeometry(workArea.marginsRemoved(window_->windowHandle()->frameMargins()));
     }
 }
 
-bool WorkAreaFitter::mayRequest()
+void WorkAreaFitter::settle()
 {
-    if (unansweredRequests_ >= kMaxUnansweredRequests && sinceLastRequest_.isValid() &&
-        sinceLastRequest_.elapsed() < kRecheckMilliseconds) {
+    recheck_.stop();
+    lastRequest_.reset();
+}
+
+bool WorkAreaFitter::mayRequest(const Situation& now)
+{
+    if (!lastRequest_ || now != *lastRequest_) {
+        // Something changed since the last request, whether the window manager answered it or
+        // the user did something else: a new round.
+        requestsLeft_ = kRequestsPerRound;
+    } else if (const qint64 waited = sinceLastRequest_.elapsed(); waited < kRecheckMilliseconds) {
+        // Not answered yet. A window manager that ignores a request (as some do during a drag)
+        // sends nothing to say so, so the window looks again on its own.
+        recheck_.start(static_cast<int>(kRecheckMilliseconds - waited));
         return false;
     }
-    ++unansweredRequests_;
+    if (requestsLeft_ == 0) {
+        // Refused every time: the window waits for the next change instead of asking forever.
+        recheck_.stop();
+        return false;
+    }
+    --requestsLeft_;
+    lastRequest_ = now;
     sinceLastRequest_.start();
+    recheck_.start(kRecheckMilliseconds);
     return true;
 }

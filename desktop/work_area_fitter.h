@@ -3,9 +3,12 @@
 
 #pragma once
 
+#include <optional>
+
 #include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QObject>
+#include <QRect>
 #include <QTimer>
 
 class QScreen;
@@ -42,14 +45,26 @@ private:
     void watchScreen(QScreen* screen);
     void scheduleFit();
     void fit();
-    // Counts a request to the window manager. Once many went unanswered in a row, the requests
-    // are spaced out, so that a window manager that refuses them all is not flooded, while one
-    // that only ignored them for a while (during a drag) soon sees the next.
-    bool mayRequest();
+
+    // What a request to the window manager is asked from: the frame it finds, the frame it
+    // wants, and the window's state.
+    struct Situation {
+        QRect frame;
+        QRect target;
+        Qt::WindowStates states;
+        bool operator==(const Situation&) const = default;
+    };
+    // Whether to send a request now. A request that leaves the situation as it was is repeated
+    // after a while, a few times; then the window waits until the situation changes, so that a
+    // window manager that refuses every request is not asked forever.
+    bool mayRequest(const Situation& now);
+    // The window fits, or the window manager keeps it fitted: nothing more to ask.
+    void settle();
 
     QWidget* const window_;
     bool frameRequested_ = false;
-    int unansweredRequests_ = 0;
+    std::optional<Situation> lastRequest_;
+    int requestsLeft_ = 0;
     QElapsedTimer sinceLastRequest_;
     QTimer fitSoon_;
     QTimer recheck_;

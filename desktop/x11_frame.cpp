@@ -6,12 +6,17 @@
 #include <algorithm>
 #include <array>
 #include <thread>
+#include <vector>
 
 #include <QWidget>
 
 #include "desktop/x11_connection.h"
 
 namespace {
+
+// Any client may write a window's frame extents. No window manager draws a border this wide;
+// a larger value is someone else's mischief and would overflow the frame's arithmetic.
+constexpr uint32_t kMaxFrameExtent = 4096;
 
 xcb_get_property_cookie_t requestFrameExtents(xcb_connection_t* connection, xcb_window_t window)
 {
@@ -28,6 +33,9 @@ std::optional<QMargins> frameExtentsReply(xcb_connection_t* connection,
         return std::nullopt;
     }
     const auto* const ltrb = static_cast<const uint32_t*>(xcb_get_property_value(extents.get()));
+    if (std::any_of(ltrb, ltrb + 4, [](uint32_t extent) { return extent > kMaxFrameExtent; })) {
+        return std::nullopt;
+    }
     return QMargins(static_cast<int>(ltrb[0]), static_cast<int>(ltrb[2]), static_cast<int>(ltrb[1]),
                     static_cast<int>(ltrb[3]));
 }
@@ -43,18 +51,36 @@ xcb_get_property_cookie_t requestSupported(xcb_connection_t* connection)
                             XCB_ATOM_ATOM, 0, 4096);
 }
 
-bool supportedReplyHolds(xcb_connection_t* connection, xcb_get_property_cookie_t cookie,
-                         xcb_atom_t feature)
+// The atoms of a property that lists atoms (_NET_SUPPORTED, _NET_WM_STATE).
+std::vector<xcb_atom_t> atomsReply(xcb_connection_t* connection, xcb_get_property_cookie_t cookie)
 {
-    const X11Reply<xcb_get_property_reply_t> supported(
+    const X11Reply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(connection, cookie, nullptr));
-    if (!supported || supported->format != 32) {
-        return false;
+    if (!reply || reply->format != 32) {
+        return {};
     }
-    const auto* const atoms =
-        static_cast<const xcb_atom_t*>(xcb_get_property_value(supported.get()));
-    const int count = xcb_get_property_value_length(supported.get()) / 4;
-    return std::find(atoms, atoms + count, feature) != atoms + count;
+    const auto* const atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    return {atoms, atoms + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+bool holds(const std::vector<xcb_atom_t>& atoms, xcb_atom_t atom)
+{
+    return std::ranges::find(atoms, atom) != atoms.end();
+}
+
+void sendToRoot(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t type,
+                const std::array<uint32_t, 5>& data)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = type;
+    std::ranges::copy(data, std::begin(message.data.data32));
+    xcb_send_event(connection, 0, rootOf(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
 }
 
 } // namespace
@@ -67,17 +93,20 @@ std::optional<X11Frame> x11FrameOf(const QWidget* window)
         return std::nullopt;
     }
 
-    // All three questions go out at once: one wait for the server instead of three.
+    // All four questions go out at once: one wait for the server instead of four.
     const xcb_window_t root = rootOf(connection);
     const xcb_get_geometry_cookie_t geometryCookie = xcb_get_geometry(connection, id);
     const xcb_translate_coordinates_cookie_t originCookie =
         xcb_translate_coordinates(connection, id, root, 0, 0);
     const xcb_get_property_cookie_t extentsCookie = requestFrameExtents(connection, id);
+    const xcb_get_property_cookie_t stateCookie =
+        xcb_get_property(connection, 0, id, x11Atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64);
     const X11Reply<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(connection, geometryCookie, nullptr));
     X11Reply<xcb_translate_coordinates_reply_t> origin(
         xcb_translate_coordinates_reply(connection, originCookie, nullptr));
     const std::optional<QMargins> extents = frameExtentsReply(connection, extentsCookie);
+    const std::vector<xcb_atom_t> states = atomsReply(connection, stateCookie);
     if (geometry && geometry->root != root) {
         // A window on another X screen than the first: its own root is the reference.
         origin.reset(xcb_translate_coordinates_reply(
@@ -91,6 +120,8 @@ std::optional<X11Frame> x11FrameOf(const QWidget* window)
     frame.borders = extents.value_or(QMargins());
     frame.outer = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height)
                       .marginsAdded(frame.borders);
+    frame.partlyMaximized = holds(states, x11Atom("_NET_WM_STATE_MAXIMIZED_VERT")) !=
+                            holds(states, x11Atom("_NET_WM_STATE_MAXIMIZED_HORZ"));
     return frame;
 }
 
@@ -106,16 +137,8 @@ bool x11RequestFrameExtents(const QWidget* window)
     // The request goes out together with the question whether the window manager knows it: a
     // window manager that does not just ignores it.
     const xcb_get_property_cookie_t supportedCookie = requestSupported(connection);
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id;
-    message.type = request;
-    xcb_send_event(connection, 0, rootOf(connection),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
-    return supportedReplyHolds(connection, supportedCookie, request);
+    sendToRoot(connection, id, request, {});
+    return holds(atomsReply(connection, supportedCookie), request);
 }
 
 std::optional<QMargins> x11AwaitFrameExtents(const QWidget* window, std::chrono::milliseconds wait)
@@ -153,6 +176,20 @@ void x11PlaceClient(const QWidget* window, const QRect& client)
                               XCB_CONFIG_WINDOW_HEIGHT;
     xcb_configure_window(connection, id, mask, values.data());
     xcb_flush(connection);
+}
+
+void x11SetMaximized(const QWidget* window, bool maximized)
+{
+    xcb_connection_t* const connection = x11Connection();
+    const xcb_window_t id = x11WindowOf(window);
+    if (connection == nullptr || id == 0) {
+        return;
+    }
+    const uint32_t addOrRemove = maximized ? 1 : 0;
+    constexpr uint32_t fromAnApplication = 1;
+    sendToRoot(connection, id, x11Atom("_NET_WM_STATE"),
+               {addOrRemove, x11Atom("_NET_WM_STATE_MAXIMIZED_VERT"),
+                x11Atom("_NET_WM_STATE_MAXIMIZED_HORZ"), fromAnApplication, 0});
 }
 
 bool isX11FrameEvent(const QWidget* window, const void* xcbEvent)

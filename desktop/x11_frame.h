@@ -16,6 +16,9 @@ class QWidget;
 struct X11Frame {
     QRect outer;      // the frame: title bar and borders included
     QMargins borders; // what the window manager adds around the client area
+    // Maximized in one direction only, as mutter and metacity tile a window to half the screen.
+    // Such a window refuses to be placed until it is restored.
+    bool partlyMaximized = false;
 };
 
 // Empty when not on X11 or the window has no native window yet.
@@ -32,6 +35,10 @@ std::optional<QMargins> x11AwaitFrameExtents(const QWidget* window, std::chrono:
 
 // Asks the window manager to place the client area at this rectangle.
 void x11PlaceClient(const QWidget* window, const QRect& client);
+
+// Asks the window manager to maximize the window both ways, or to take back a maximization in
+// either direction.
+void x11SetMaximized(const QWidget* window, bool maximized);
 
 // True for the X events after which a window's frame may have moved or changed size.
 bool isX11FrameEvent(const QWidget* window, const void* xcbEvent);
