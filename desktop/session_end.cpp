@@ -12,6 +12,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QWidget>
 
 #include "desktop/x11_frame.h"
@@ -20,9 +21,17 @@ namespace {
 
 // A signal handler may only write to a descriptor; the event loop reads the other end.
 std::array<int, 2> signalPipe{-1, -1};
+volatile std::sig_atomic_t eventLoopRuns = 0;
 
-void onSignal(int)
+void onSignal(int signal)
 {
+    if (eventLoopRuns == 0) {
+        // Nothing would read the byte before start-up ends, which may be never: end now, as the
+        // signal would without a handler. (It is blocked until the handler returns.)
+        ::signal(signal, SIG_DFL);
+        ::raise(signal);
+        return;
+    }
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
 }
@@ -55,9 +64,23 @@ private:
 
 } // namespace
 
-void quitOnTerminationSignals()
+void handleTerminationSignals()
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe.data()) != 0) {
+        return;
+    }
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        ::sigaction(signal, &action, nullptr);
+    }
+}
+
+void quitOnTerminationSignals()
+{
+    if (signalPipe[1] < 0) {
         return;
     }
     auto* const notifier =
@@ -67,14 +90,8 @@ void quitOnTerminationSignals()
         [[maybe_unused]] const ssize_t read = ::read(signalPipe[1], &byte, 1);
         QCoreApplication::quit();
     });
-
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        ::sigaction(signal, &action, nullptr);
-    }
+    // A zero timer fires once the event loop takes events.
+    QTimer::singleShot(0, notifier, [] { eventLoopRuns = 1; });
 }
 
 void quitWhenDestroyedFromOutside(QWidget* window)

@@ -20,7 +20,7 @@ namespace {
 
 // Requests in a row that the window manager may leave unanswered before the window stops asking
 // until something changes, and how long it waits for an answer before it asks again.
-constexpr int kRequestsPerRound = 4;
+constexpr int kRequestsPerRound = 3;
 constexpr int kRecheckMilliseconds = 250;
 // How long the window waits, before it is first shown, to learn its frame.
 constexpr std::chrono::milliseconds kFrameExtentsWait(200);
@@ -204,6 +204,11 @@ void WorkAreaFitter::fit()
     }
 
     const std::optional<X11Frame> x11 = x11FrameOf(window_);
+    if (!x11 && x11Connection() != nullptr) {
+        // The frame cannot be known; Qt's own idea of it comes from the same extents.
+        settle();
+        return;
+    }
     const qreal ratio = window_->devicePixelRatioF();
     // Fractional scale factors may round the two sides differently.
     const int tolerance = ratio == std::floor(ratio) ? 0 : 1;
@@ -218,11 +223,12 @@ void WorkAreaFitter::fit()
     if (!mayRequest(now)) {
         return;
     }
-    if (x11 && x11->partlyMaximized) {
-        // A window tiled to half the screen refuses to be placed. Restored, it gets back the
-        // geometry it had before, the work area; a window manager that keeps it tiled all the
-        // same (metacity) still maximizes it.
-        x11SetMaximized(window_, askedBefore);
+    if (x11 && (requestsLeft_ == 0 || x11->partlyMaximized)) {
+        // A window tiled to a part of the screen refuses to be placed. Restored, it gets back the
+        // geometry it had before, the work area. A window manager that keeps it tiled all the
+        // same (metacity), or tiles without saying so (KWin), still maximizes it, the last
+        // request of a round.
+        x11SetMaximized(window_, askedBefore || requestsLeft_ == 0);
     } else if (x11) {
         // Straight to the server: Qt skips a request for the geometry it believes it has.
         x11PlaceClient(window_, target.marginsRemoved(x11->borders));

@@ -24,8 +24,13 @@ xcb_get_property_cookie_t requestFrameExtents(xcb_connection_t* connection, xcb_
                             0, 4);
 }
 
-std::optional<QMargins> frameExtentsReply(xcb_connection_t* connection,
-                                          xcb_get_property_cookie_t cookie)
+struct FrameExtents {
+    QMargins margins;
+    bool believable = true;
+};
+
+std::optional<FrameExtents> frameExtentsReply(xcb_connection_t* connection,
+                                              xcb_get_property_cookie_t cookie)
 {
     const X11Reply<xcb_get_property_reply_t> extents(
         xcb_get_property_reply(connection, cookie, nullptr));
@@ -34,10 +39,11 @@ std::optional<QMargins> frameExtentsReply(xcb_connection_t* connection,
     }
     const auto* const ltrb = static_cast<const uint32_t*>(xcb_get_property_value(extents.get()));
     if (std::any_of(ltrb, ltrb + 4, [](uint32_t extent) { return extent > kMaxFrameExtent; })) {
-        return std::nullopt;
+        return FrameExtents{.margins = {}, .believable = false};
     }
-    return QMargins(static_cast<int>(ltrb[0]), static_cast<int>(ltrb[2]), static_cast<int>(ltrb[1]),
-                    static_cast<int>(ltrb[3]));
+    return FrameExtents{.margins = QMargins(static_cast<int>(ltrb[0]), static_cast<int>(ltrb[2]),
+                                            static_cast<int>(ltrb[1]), static_cast<int>(ltrb[3])),
+                        .believable = true};
 }
 
 xcb_window_t rootOf(xcb_connection_t* connection)
@@ -105,19 +111,19 @@ std::optional<X11Frame> x11FrameOf(const QWidget* window)
         xcb_get_geometry_reply(connection, geometryCookie, nullptr));
     X11Reply<xcb_translate_coordinates_reply_t> origin(
         xcb_translate_coordinates_reply(connection, originCookie, nullptr));
-    const std::optional<QMargins> extents = frameExtentsReply(connection, extentsCookie);
+    const std::optional<FrameExtents> extents = frameExtentsReply(connection, extentsCookie);
     const std::vector<xcb_atom_t> states = atomsReply(connection, stateCookie);
     if (geometry && geometry->root != root) {
         // A window on another X screen than the first: its own root is the reference.
         origin.reset(xcb_translate_coordinates_reply(
             connection, xcb_translate_coordinates(connection, id, geometry->root, 0, 0), nullptr));
     }
-    if (!geometry || !origin) {
+    if (!geometry || !origin || (extents && !extents->believable)) {
         return std::nullopt;
     }
 
     X11Frame frame;
-    frame.borders = extents.value_or(QMargins());
+    frame.borders = extents ? extents->margins : QMargins();
     frame.outer = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height)
                       .marginsAdded(frame.borders);
     frame.partlyMaximized = holds(states, x11Atom("_NET_WM_STATE_MAXIMIZED_VERT")) !=
@@ -152,9 +158,10 @@ std::optional<QMargins> x11AwaitFrameExtents(const QWidget* window, std::chrono:
     // property is read until it appears. Window managers answer within a millisecond or two.
     const auto deadline = std::chrono::steady_clock::now() + wait;
     do {
-        if (const auto extents =
-                frameExtentsReply(connection, requestFrameExtents(connection, id))) {
-            return extents;
+        const std::optional<FrameExtents> extents =
+            frameExtentsReply(connection, requestFrameExtents(connection, id));
+        if (extents && extents->believable) {
+            return extents->margins;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(250));
     } while (std::chrono::steady_clock::now() < deadline);

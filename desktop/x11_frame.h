@@ -21,7 +21,8 @@ struct X11Frame {
     bool partlyMaximized = false;
 };
 
-// Empty when not on X11 or the window has no native window yet.
+// Empty when not on X11, when the window has no native window yet, or when its frame extents
+// (which any client may write) are past belief.
 std::optional<X11Frame> x11FrameOf(const QWidget* window);
 
 // Asks the window manager, before the window is first mapped, what frame it will put around it

@@ -3,6 +3,7 @@
 
 #include "desktop/x11_motif_hints.h"
 
+#include <algorithm>
 #include <array>
 
 #include <QWidget>
@@ -18,19 +19,28 @@ constexpr uint32_t kAllFunctions = 1U << 0U; // with it, the functions listed ar
 constexpr uint32_t kEveryFunction = 0x3eU;   // resize, move, minimize, maximize, close
 constexpr uint32_t kMove = 1U << 2U;
 
-std::optional<MotifHints> motifHints(xcb_connection_t* connection, xcb_window_t window)
+struct WrittenHints {
+    MotifHints hints{};
+    bool ofTheirType = false; // window managers read only hints of the type named after them
+};
+
+WrittenHints motifHints(xcb_connection_t* connection, xcb_window_t window)
 {
     const xcb_atom_t atom = x11Atom("_MOTIF_WM_HINTS");
+    // Of whatever type another client wrote them: read as of the right type only, they would
+    // seem empty, and their rewrite would lose the decorations Qt chose.
     const X11Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, atom, atom, 0, 5), nullptr));
-    MotifHints hints{};
+        connection,
+        xcb_get_property(connection, 0, window, atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 5), nullptr));
+    WrittenHints written;
     if (!reply || reply->format != 32) {
-        return std::nullopt;
+        return written;
     }
     const auto* const values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
     const auto count = static_cast<size_t>(xcb_get_property_value_length(reply.get()) / 4);
-    std::copy_n(values, std::min(count, hints.size()), hints.begin());
-    return hints;
+    std::copy_n(values, std::min(count, written.hints.size()), written.hints.begin());
+    written.ofTheirType = reply->type == atom;
+    return written;
 }
 
 // The functions the hints allow, spelled out.
@@ -51,8 +61,9 @@ void x11ForbidMove(const QWidget* window)
     if (connection == nullptr || id == 0) {
         return;
     }
-    MotifHints hints = motifHints(connection, id).value_or(MotifHints{});
-    if ((allowedFunctions(hints) & kMove) == 0 && (hints[0] & kFunctionsGiven) != 0) {
+    auto [hints, ofTheirType] = motifHints(connection, id);
+    if ((allowedFunctions(hints) & kMove) == 0 && (hints[0] & kFunctionsGiven) != 0 &&
+        ofTheirType) {
         return;
     }
     // The decorations Qt chose stay as they are.

@@ -13,6 +13,7 @@
 
 int main(int argc, char* argv[])
 {
+    handleTerminationSignals();
     // The game takes no command-line arguments: Qt is handed the program's name alone, so that
     // options such as -reverse or -qwindowgeometry cannot change the window.
     int qtArgc = argc > 0 ? 1 : 0;

@@ -163,6 +163,10 @@ class Desktop:
         os.close(write_end)
         number = self._read_display(read_end, server)
         self.env["DISPLAY"] = f":{number}"
+        if os.environ.get("BAC_OWN_SESSION_BUS"):
+            # Services the bus starts (KWin's global shortcuts among them) need the display.
+            subprocess.run(["dbus-update-activation-environment", f"DISPLAY={self.env['DISPLAY']}"],
+                           env=self.env, check=True, timeout=WAIT_SECONDS)
 
     def start_window_manager(self):
         # Each window manager gets settings of its own, not those of whoever runs the tests.
@@ -340,6 +344,29 @@ class Desktop:
             return [(int(w), int(h)) for w, h in
                     re.findall(r"ConfigureNotify event[^\n]*\n[^\n]*width (\d+), height (\d+)", output)]
         return sizes
+
+    def configure_count(self, window, seconds):
+        """How many ConfigureNotify events the window gets over that many seconds."""
+        watched = subprocess.run(["timeout", str(seconds), "xev", "-id", str(window), "-event",
+                                  "structure"], env=self.env, capture_output=True, text=True,
+                                 timeout=seconds + WAIT_SECONDS, check=False)
+        return watched.stdout.count("ConfigureNotify event")
+
+    def send_to_root(self, window, message_type, *data):
+        """Sends the window manager a client message about the window, as a pager would."""
+        from Xlib import X, display  # pylint: disable=import-outside-toplevel
+        from Xlib.protocol import event  # pylint: disable=import-outside-toplevel
+        connection = display.Display(self.env["DISPLAY"])
+        try:
+            root = connection.screen().root
+            message = event.ClientMessage(
+                window=connection.create_resource_object("window", window), client_type=
+                connection.intern_atom(message_type), data=(32, (list(data) + [0] * 5)[:5]))
+            root.send_event(message, event_mask=X.SubstructureRedirectMask |
+                            X.SubstructureNotifyMask)
+            connection.sync()
+        finally:
+            connection.close()
 
     def screenshot(self):
         """The whole screen as (width, height, rgb bytes)."""

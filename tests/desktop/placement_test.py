@@ -29,6 +29,22 @@ MINIMIZES_ANY_DIALOG = {"openbox", "kwin"}
 # KWin takes the Motif move function only from windows that know nothing of EWMH, which Qt's
 # windows do; there the window is put back after every move instead.
 MOVES_ANY_WINDOW = {"kwin"}
+# The keys each window manager binds by default to tile a window to a half or a quarter of the
+# screen (openbox binds none).
+TILING_KEYS = {
+    "openbox": [],
+    "xfwm4": ["super+KP_Left", "super+KP_Right", "super+KP_Up", "super+KP_Down", "super+KP_Home",
+              "super+KP_Page_Up", "super+KP_End", "super+KP_Next"],
+    "metacity": ["super+Left", "super+Right"],
+    "mutter": ["super+Left", "super+Right"],
+    "kwin": ["super+Left", "super+Right", "super+Up", "super+Down"],
+}
+# Those that bind Alt+F7 and Alt+F8 to moving and resizing with the keyboard; the others are
+# asked for it as a pager would, with EWMH's _NET_WM_MOVERESIZE.
+KEYBOARD_MOVE_KEYS = {"xfwm4", "metacity", "mutter"}
+MOVERESIZE_SIZE_KEYBOARD, MOVERESIZE_MOVE_KEYBOARD = 9, 10
+# Once fitted, the window and the window manager leave each other alone for this long.
+QUIET_SECONDS = 2
 
 
 class WindowPlacement(unittest.TestCase):
@@ -174,6 +190,109 @@ class WindowPlacement(unittest.TestCase):
         self.wait_fitted("the work area grew")
         self.desktop.start_panel(PANEL, 50)
         self.wait_fitted("the work area shrank")
+
+    def assert_refitted_and_quiet(self, change, what):
+        """Makes the change and checks that within a second the frame is the work area again and
+        that the window then asks the window manager for nothing more."""
+        self.wait_fitted("the tests before")
+        fitted = self.client_size()
+        sizes = self.desktop.configures(self.window)
+        change()
+        time.sleep(BACK_AFTER_RELEASE_SECONDS)
+        given = sizes()
+        self.assertTrue(self.fits(), f"the frame {self.desktop.frame(self.window)} a second "
+                        f"after {what} (sizes given: {given})")
+        self.assertEqual(given[-1:], [fitted] if given else [], what)
+        self.assertEqual(self.desktop.configure_count(self.window, QUIET_SECONDS), 0,
+                         f"ConfigureNotify events over {QUIET_SECONDS} s after {what}")
+        return given
+
+    def test_12_each_tiling_key_is_undone(self):
+        keys = TILING_KEYS[WINDOW_MANAGER]
+        if not keys:
+            self.skipTest(f"{WINDOW_MANAGER} binds no tiling keys")
+        for key in keys:
+            with self.subTest(key=key):
+                self.focus_game()
+                given = self.assert_refitted_and_quiet(
+                    lambda key=key: self.desktop.xdotool("key", key), key)
+                self.assertTrue(any(size != given[-1] for size in given),
+                                f"{key} tiled the window: {given}")
+
+    def test_13_maximizing_one_way_is_undone(self):
+        for direction in ("maximized_vert", "maximized_horz"):
+            with self.subTest(direction=direction):
+                self.assert_refitted_and_quiet(
+                    lambda direction=direction: self.wmctrl("-b", f"add,{direction}"),
+                    f"{direction} alone")
+
+    def keyboard_move_or_resize(self, key, direction):
+        if WINDOW_MANAGER in KEYBOARD_MOVE_KEYS:
+            self.focus_game()
+            self.desktop.xdotool("key", key)
+        else:
+            self.desktop.send_to_root(self.window, "_NET_WM_MOVERESIZE", 0, 0, direction, 0, 1)
+        time.sleep(0.3)
+        for arrow in ("Left", "Up") * 4:
+            self.desktop.xdotool("key", arrow)
+            time.sleep(0.05)
+        self.desktop.xdotool("key", "Return")
+        # Some window managers end the move as soon as the window puts itself back; the Return
+        # then reaches the game, whose empty guess is refused with a box.
+        time.sleep(0.3)
+        box = self.desktop.window_of(self.game, f"^{re.escape(BOX_TITLE)}$")
+        if box is not None:
+            self.desktop.xdotool("windowactivate", "--sync", str(box), "key", "Return")
+            wait_until(lambda: self.desktop.window_of(self.game, f"^{re.escape(BOX_TITLE)}$")
+                       is None, "the box to be dismissed", alive=self.game)
+
+    def test_14_a_keyboard_move_or_resize_is_undone(self):
+        for key, direction in (("alt+F7", MOVERESIZE_MOVE_KEYBOARD),
+                               ("alt+F8", MOVERESIZE_SIZE_KEYBOARD)):
+            with self.subTest(key=key):
+                self.assert_refitted_and_quiet(
+                    lambda key=key, direction=direction: self.keyboard_move_or_resize(
+                        key, direction), f"{key}, the arrows and Return")
+
+    def test_15_quiet_once_fitted(self):
+        self.wait_fitted("the tests before")
+        self.assertEqual(self.desktop.configure_count(self.window, QUIET_SECONDS), 0)
+
+    def test_16_motif_hints_rewritten_from_outside_are_corrected(self):
+        written = re.findall(r"0x[0-9a-f]+|\d+", self.desktop.property(self.window,
+                                                                        "_MOTIF_WM_HINTS"))
+        flags, _, decorations = (int(value, 0) for value in written[:3])
+        # Moving allowed, in hints of the type CARDINAL instead of their own.
+        self.desktop.x("xprop", "-id", str(self.window), "-f", "_MOTIF_WM_HINTS", "32c", "-set",
+                       "_MOTIF_WM_HINTS", f"{flags | 1},{0x3e},{decorations},0,0")
+
+        def corrected():
+            hints = self.desktop.property(self.window, "_MOTIF_WM_HINTS")
+            values = [int(value, 0) for value in re.findall(r"0x[0-9a-f]+|\d+", hints)]
+            return ("_MOTIF_WM_HINTS(_MOTIF_WM_HINTS)" in hints and values[1] & MOTIF_MOVE == 0
+                    and values[2] == decorations)
+        wait_until(corrected, "the hints to forbid moving again, with Qt's decorations",
+                   timeout=2, alive=self.game)
+
+    def test_17_frame_extents_past_belief_are_ignored(self):
+        self.wait_fitted("the tests before")
+        extents = self.desktop.frame_extents(self.window)
+        client = self.client_area()
+        try:
+            self.desktop.x("xprop", "-id", str(self.window), "-f", "_NET_FRAME_EXTENTS", "32c",
+                           "-set", "_NET_FRAME_EXTENTS", "2147483647,0,2147483647,0")
+            self.assertEqual(self.desktop.configure_count(self.window, QUIET_SECONDS), 0)
+            self.assertEqual(self.client_area(), client, "the client area")
+        finally:
+            self.desktop.x("xprop", "-id", str(self.window), "-f", "_NET_FRAME_EXTENTS", "32c",
+                           "-set", "_NET_FRAME_EXTENTS", ",".join(map(str, extents)))
+        self.wait_fitted("the extents were put back")
+
+    def client_area(self):
+        """The client area's rectangle, found without the frame extents."""
+        info = self.desktop.x("xwininfo", "-id", str(self.window))
+        return tuple(int(re.search(rf"{name}:\s+(-?\d+)", info).group(1)) for name in
+                     ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
     # The message box ---------------------------------------------------------------------------
 
