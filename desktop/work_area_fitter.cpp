@@ -14,7 +14,7 @@
 
 #include "desktop/x11_connection.h"
 #include "desktop/x11_frame.h"
-#include "desktop/x11_motif_hints.h"
+#include "desktop/x11_window_hints.h"
 
 namespace {
 
@@ -74,9 +74,16 @@ WorkAreaFitter::WorkAreaFitter(QWidget* window)
     // Hints written again are looked at after the events at hand, like a fit: the window's own
     // writes and Qt's come in the burst of events that holds the first expose, and a round trip
     // for each would hold back the first paint.
-    forbidMoveSoon_.setSingleShot(true);
-    forbidMoveSoon_.setInterval(0);
-    connect(&forbidMoveSoon_, &QTimer::timeout, this, [this] { x11ForbidMove(window_); });
+    amendHintsSoon_.setSingleShot(true);
+    amendHintsSoon_.setInterval(0);
+    connect(&amendHintsSoon_, &QTimer::timeout, this, [this] {
+        x11ForbidMove(window_);
+        if (x11AllowEverySize(window_)) {
+            // Sizes refused before may be given now.
+            lastRequest_.reset();
+            scheduleFit();
+        }
+    });
 
     window_->winId(); // the native window, not yet shown
     if (onWayland()) {
@@ -157,8 +164,8 @@ bool WorkAreaFitter::nativeEventFilter(const QByteArray& eventType, void* messag
     if (eventType != "xcb_generic_event_t" || window_->internalWinId() == 0) {
         return false;
     }
-    if (isX11MotifHintsEvent(window_, message)) {
-        forbidMoveSoon_.start();
+    if (isX11WindowHintsEvent(window_, message)) {
+        amendHintsSoon_.start();
     } else if (isX11FrameEvent(window_, message)) {
         scheduleFit();
     }

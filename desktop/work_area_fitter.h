@@ -68,5 +68,5 @@ private:
     QElapsedTimer sinceLastRequest_;
     QTimer fitSoon_;
     QTimer recheck_;
-    QTimer forbidMoveSoon_;
+    QTimer amendHintsSoon_;
 };

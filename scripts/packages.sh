@@ -4,6 +4,7 @@
 # The Debian packages each command needs, sourced by scripts/play and scripts/test.
 # shellcheck disable=SC2034
 build_packages=(build-essential cmake ninja-build qt6-base-dev qt6-qpa-plugins libxcb1-dev
+    libxcb-icccm4-dev
     libfontconfig-dev fontconfig fonts-liberation qt6-translations-l10n)
 # The desktop tests run an X server, five window managers, and a screen reader (Orca) over the
 # accessibility tree; they send the window managers EWMH messages through Xlib.

@@ -7,7 +7,9 @@ placement_test.py's."""
 
 import os
 import re
+import signal
 import sys
+import tempfile
 import time
 import unittest
 
@@ -199,6 +201,20 @@ class GameOnADesktop(unittest.TestCase):
         game.terminate()
         self.assertEqual(game.wait(timeout=10), 0)
         self.assertEqual(self.boxes(), [])
+
+    def test_08b_a_termination_signal_ends_a_start_up_that_waits(self):
+        with tempfile.TemporaryDirectory(prefix="blocking-fonts-") as folder:
+            # Reading a named pipe with no writer blocks, as a font configuration on a hung
+            # network share would.
+            configuration = os.path.join(folder, "fonts.conf")
+            os.mkfifo(configuration)
+            game = self.desktop.spawn(EXECUTABLE,
+                                      env={**self.desktop.env, "FONTCONFIG_FILE": configuration})
+            time.sleep(1)
+            self.assertIsNone(game.poll(), "start-up waits for the font configuration")
+            self.assertIsNone(self.desktop.window_of(game, f"^{TITLE}$"))
+            game.terminate()
+            self.assertEqual(game.wait(timeout=5), -signal.SIGTERM)
 
     def test_09_a_window_destroyed_from_outside_ends_the_game(self):
         game = self.desktop.spawn(EXECUTABLE)

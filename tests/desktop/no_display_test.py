@@ -49,14 +49,17 @@ class NoDisplay(unittest.TestCase):
         display = unused_x_display()
         self.assertIn(f'the X display "{display}"', self.run_game(DISPLAY=display))
 
-    def test_a_wayland_session_without_its_compositor(self):
-        display = unused_x_display()
-        with tempfile.TemporaryDirectory(prefix="runtime-") as runtime:
-            os.chmod(runtime, 0o700)
-            line = self.run_game(XDG_SESSION_TYPE="wayland", WAYLAND_DISPLAY="wayland-gone",
-                                 XDG_RUNTIME_DIR=runtime, DISPLAY=display)
-        self.assertIn('the Wayland display "wayland-gone" nor the X display', line)
-        self.assertIn(display, line)
+    def test_a_wayland_display_without_its_compositor(self):
+        # Qt tries Wayland first in a Wayland session, and wherever WAYLAND_DISPLAY is set.
+        for session in ({"XDG_SESSION_TYPE": "wayland"}, {"XDG_SESSION_TYPE": "x11"}, {}):
+            with self.subTest(**session), \
+                    tempfile.TemporaryDirectory(prefix="runtime-") as runtime:
+                os.chmod(runtime, 0o700)
+                display = unused_x_display()
+                line = self.run_game(WAYLAND_DISPLAY="wayland-gone", XDG_RUNTIME_DIR=runtime,
+                                     DISPLAY=display, **session)
+                self.assertIn(f'the Wayland display "wayland-gone" nor the X display "{display}"',
+                              line)
 
 
 if __name__ == "__main__":

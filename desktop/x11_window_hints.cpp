@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
-#include "desktop/x11_motif_hints.h"
+#include "desktop/x11_window_hints.h"
 
 #include <algorithm>
 #include <array>
 
 #include <QWidget>
+#include <xcb/xcb_icccm.h>
 
 #include "desktop/x11_connection.h"
 
@@ -75,12 +76,35 @@ void x11ForbidMove(const QWidget* window)
     xcb_flush(connection);
 }
 
-bool isX11MotifHintsEvent(const QWidget* window, const void* xcbEvent)
+bool x11AllowEverySize(const QWidget* window)
+{
+    xcb_connection_t* const connection = x11Connection();
+    const xcb_window_t id = x11WindowOf(window);
+    if (connection == nullptr || id == 0) {
+        return false;
+    }
+    xcb_size_hints_t hints{};
+    if (xcb_icccm_get_wm_normal_hints_reply(
+            connection, xcb_icccm_get_wm_normal_hints(connection, id), &hints, nullptr) == 0 ||
+        (hints.flags & XCB_ICCCM_SIZE_HINT_P_RESIZE_INC) == 0 ||
+        (hints.width_inc <= 1 && hints.height_inc <= 1)) {
+        return false;
+    }
+    // The base size only counts where the steps start from.
+    hints.flags &= ~(XCB_ICCCM_SIZE_HINT_P_RESIZE_INC | XCB_ICCCM_SIZE_HINT_BASE_SIZE);
+    xcb_icccm_set_wm_normal_hints(connection, id, &hints);
+    xcb_flush(connection);
+    return true;
+}
+
+bool isX11WindowHintsEvent(const QWidget* window, const void* xcbEvent)
 {
     const auto* const event = static_cast<const xcb_generic_event_t*>(xcbEvent);
     if ((event->response_type & 0x7fU) != XCB_PROPERTY_NOTIFY) {
         return false;
     }
     const auto* const property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-    return property->window == x11WindowOf(window) && property->atom == x11Atom("_MOTIF_WM_HINTS");
+    return property->window == x11WindowOf(window) &&
+           (property->atom == x11Atom("_MOTIF_WM_HINTS") ||
+            property->atom == XCB_ATOM_WM_NORMAL_HINTS);
 }
