@@ -12,9 +12,9 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "desktop/x11_connection.h"
 #include "desktop/x11_frame.h"
 #include "desktop/x11_window_hints.h"
+#include "desktop/x11_work_area.h"
 
 namespace {
 
@@ -24,14 +24,6 @@ constexpr int kRequestsPerRound = 3;
 constexpr int kRecheckMilliseconds = 250;
 // How long the window waits, before it is first shown, to learn its frame.
 constexpr std::chrono::milliseconds kFrameExtentsWait(200);
-
-QRect toNativePixels(const QRect& rect, qreal ratio)
-{
-    return {static_cast<int>(std::lround(rect.x() * ratio)),
-            static_cast<int>(std::lround(rect.y() * ratio)),
-            static_cast<int>(std::lround(rect.width() * ratio)),
-            static_cast<int>(std::lround(rect.height() * ratio))};
-}
 
 QRect toLogicalPixels(const QRect& rect, qreal ratio)
 {
@@ -46,13 +38,6 @@ QRect toLogicalPixels(const QRect& rect, qreal ratio)
 bool onWayland()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-bool near(const QRect& a, const QRect& b, int tolerance)
-{
-    return std::abs(a.left() - b.left()) <= tolerance && std::abs(a.top() - b.top()) <= tolerance &&
-           std::abs(a.right() - b.right()) <= tolerance &&
-           std::abs(a.bottom() - b.bottom()) <= tolerance;
 }
 
 } // namespace
@@ -89,9 +74,6 @@ WorkAreaFitter::WorkAreaFitter(QWidget* window)
     if (onWayland()) {
         window_->setWindowState(Qt::WindowMaximized);
     } else {
-        x11InternAtoms({"_MOTIF_WM_HINTS", "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
-                        "_NET_FRAME_EXTENTS", "_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_VERT",
-                        "_NET_WM_STATE_MAXIMIZED_HORZ"});
         x11ForbidMove(window_);
         // The frame becomes known once the window manager has framed the window, if not before;
         // until then the window starts from the work area itself.
@@ -119,10 +101,11 @@ void WorkAreaFitter::placeInFrame()
     if (!frame) {
         return;
     }
-    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
-    const qreal ratio = window_->devicePixelRatioF();
-    window_->setGeometry(
-        toLogicalPixels(toNativePixels(workArea, ratio).marginsRemoved(*frame), ratio));
+    const std::optional<QRect> workArea = x11WorkArea();
+    if (workArea) {
+        window_->setGeometry(
+            toLogicalPixels(workArea->marginsRemoved(*frame), window_->devicePixelRatioF()));
+    }
 }
 
 void WorkAreaFitter::watchScreen(QScreen* screen)
@@ -205,23 +188,27 @@ void WorkAreaFitter::fit()
         }
         return;
     }
-    if (window_->isMaximized()) {
-        settle();
-        return;
-    }
 
     const std::optional<X11Frame> x11 = x11FrameOf(window_);
-    if (!x11 && x11Connection() != nullptr) {
+    const std::optional<QRect> x11Area = x11WorkArea();
+    if (!x11 && x11Area) {
         // The frame cannot be known; Qt's own idea of it comes from the same extents.
         settle();
         return;
     }
-    const qreal ratio = window_->devicePixelRatioF();
-    // Fractional scale factors may round the two sides differently.
-    const int tolerance = ratio == std::floor(ratio) ? 0 : 1;
-    const QRect target = x11 ? toNativePixels(workArea, ratio) : workArea;
+    // On X11 all in native pixels, which Qt's logical ones cannot always express at fractional
+    // scales.
+    const QRect target = x11Area.value_or(workArea);
     const QRect frame = x11 ? x11->outer : window_->frameGeometry();
-    if (near(frame, target, x11 ? tolerance : 0)) {
+    if (!window_->isMaximized()) {
+        maximizedOnRequest_ = false;
+    } else if (maximizedOnRequest_ || !x11) {
+        // The last resort below, or a platform that says nothing of the frame: the window
+        // manager fits a maximized window as it sees fit.
+        settle();
+        return;
+    }
+    if (frame == target) {
         settle();
         return;
     }
@@ -230,12 +217,19 @@ void WorkAreaFitter::fit()
     if (!mayRequest(now)) {
         return;
     }
-    if (x11 && (requestsLeft_ == 0 || x11->partlyMaximized)) {
-        // A window tiled to a part of the screen refuses to be placed. Restored, it gets back the
-        // geometry it had before, the work area. A window manager that keeps it tiled all the
-        // same (metacity), or tiles without saying so (KWin), still maximizes it, the last
-        // request of a round.
-        x11SetMaximized(window_, askedBefore || requestsLeft_ == 0);
+    if (x11 && requestsLeft_ == 0) {
+        // A window manager that refuses every placement, as KWin does for a window it tiled
+        // without saying so, still maximizes the window, the last request of a round.
+        x11SetMaximized(window_, true);
+        maximizedOnRequest_ = true;
+    } else if (x11 && (x11->partlyMaximized || window_->isMaximized())) {
+        // A window tiled to a part of the screen, or maximized to a size other than the work
+        // area (by size hints since changed, or before the screen changed), refuses to be placed.
+        // Restored, it gets back the geometry it had before, and is placed from there. Metacity
+        // keeps a tiled window tiled; asked again, it is maximized.
+        const bool maximize = askedBefore && x11->partlyMaximized;
+        x11SetMaximized(window_, maximize);
+        maximizedOnRequest_ = maximize;
     } else if (x11) {
         // Straight to the server: Qt skips a request for the geometry it believes it has.
         x11PlaceClient(window_, target.marginsRemoved(x11->borders));

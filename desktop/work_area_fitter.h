@@ -18,9 +18,10 @@ class QWidget;
 // area: from its first frame on, after any move or size change other than minimizing (full
 // screen included), and whenever the work area changes. It tells the window manager that the
 // window cannot be moved, learns the frame before the window is first shown so that the first
-// frame is already the final one, and puts the window back wherever a window manager moved it
-// anyway. A maximized window is left to the window manager, which already fits it. On Wayland,
-// where a client cannot place itself, the window is kept maximized instead.
+// frame is already the final one, and puts the window back wherever a window manager moved,
+// tiled or maximized it anyway. A window manager that refuses every placement is asked to
+// maximize the window instead. On Wayland, where a client cannot place itself, the window is
+// kept maximized.
 //
 // Make it before the window is first shown, and early: the window manager works out the frame
 // from then until the window is first shown.
@@ -63,6 +64,7 @@ private:
 
     QWidget* const window_;
     bool frameRequested_ = false;
+    bool maximizedOnRequest_ = false;
     std::optional<Situation> lastRequest_;
     int requestsLeft_ = 0;
     QElapsedTimer sinceLastRequest_;

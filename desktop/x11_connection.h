@@ -4,11 +4,10 @@
 #pragma once
 
 #include <cstdlib>
-#include <initializer_list>
 #include <memory>
-#include <string_view>
 
 #include <xcb/xcb.h>
+#include <xcb/xcb_ewmh.h>
 
 class QWidget;
 
@@ -18,11 +17,12 @@ xcb_connection_t* x11Connection();
 // The X window of a top-level widget, or 0 while it has none.
 xcb_window_t x11WindowOf(const QWidget* window);
 
-// An atom by name, looked up once per name and process.
-xcb_atom_t x11Atom(std::string_view name);
+// The extended window manager hints' atoms on that connection, looked up all at once on the first
+// call; null when the program does not run on X11.
+xcb_ewmh_connection_t* x11Ewmh();
 
-// Looks up atoms that x11Atom() will be asked for, all in one round trip instead of one each.
-void x11InternAtoms(std::initializer_list<std::string_view> names);
+// The first screen's root window.
+xcb_window_t x11Root(xcb_connection_t* connection);
 
 // Replies from xcb are malloc'ed and freed by the caller.
 struct FreeX11Reply {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include <QWidget>
 #include <xcb/xcb_icccm.h>
@@ -12,6 +13,20 @@
 #include "desktop/x11_connection.h"
 
 namespace {
+
+xcb_atom_t motifHintsAtom(xcb_connection_t* connection)
+{
+    // Asked on every X event the window's filters see: looked up once.
+    static const xcb_atom_t atom = [connection] {
+        constexpr std::string_view name = "_MOTIF_WM_HINTS";
+        const X11Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+            connection,
+            xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data()),
+            nullptr));
+        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }();
+    return atom;
+}
 
 // The Motif window manager hints: flags, functions, decorations, input mode, status.
 using MotifHints = std::array<uint32_t, 5>;
@@ -27,7 +42,7 @@ struct WrittenHints {
 
 WrittenHints motifHints(xcb_connection_t* connection, xcb_window_t window)
 {
-    const xcb_atom_t atom = x11Atom("_MOTIF_WM_HINTS");
+    const xcb_atom_t atom = motifHintsAtom(connection);
     // Of whatever type another client wrote them: read as of the right type only, they would
     // seem empty, and their rewrite would lose the decorations Qt chose.
     const X11Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
@@ -70,7 +85,7 @@ void x11ForbidMove(const QWidget* window)
     // The decorations Qt chose stay as they are.
     hints[1] = allowedFunctions(hints) & ~kMove;
     hints[0] |= kFunctionsGiven;
-    const xcb_atom_t atom = x11Atom("_MOTIF_WM_HINTS");
+    const xcb_atom_t atom = motifHintsAtom(connection);
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom, atom, 32,
                         static_cast<uint32_t>(hints.size()), hints.data());
     xcb_flush(connection);
@@ -105,6 +120,6 @@ bool isX11WindowHintsEvent(const QWidget* window, const void* xcbEvent)
     }
     const auto* const property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
     return property->window == x11WindowOf(window) &&
-           (property->atom == x11Atom("_MOTIF_WM_HINTS") ||
+           (property->atom == motifHintsAtom(x11Connection()) ||
             property->atom == XCB_ATOM_WM_NORMAL_HINTS);
 }

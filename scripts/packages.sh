@@ -4,12 +4,13 @@
 # The Debian packages each command needs, sourced by scripts/play and scripts/test.
 # shellcheck disable=SC2034
 build_packages=(build-essential cmake ninja-build qt6-base-dev qt6-qpa-plugins libxcb1-dev
-    libxcb-icccm4-dev
+    libxcb-icccm4-dev libxcb-ewmh-dev libxcb-randr0-dev pkgconf
     libfontconfig-dev fontconfig fonts-liberation qt6-translations-l10n)
 # The desktop tests run an X server, five window managers, and a screen reader (Orca) over the
 # accessibility tree; they send the window managers EWMH messages through Xlib.
 desktop_test_packages=(xvfb openbox xfwm4 metacity mutter kwin-x11 kwin-style-breeze xdotool
-    x11-utils wmctrl imagemagick dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi
+    x11-utils x11-xserver-utils xserver-xephyr wmctrl imagemagick dbus-daemon dbus-bin at-spi2-core
+    python3 python3-pyatspi
     python3-xlib weston qt6-wayland orca util-linux)
 # Installing is checked with the freedesktop validators, a Debian package built by CPack (whose
 # dependency scan needs dpkg-shlibdeps and file), lintian and AppStream's composer (whose SVG

@@ -69,6 +69,21 @@ MessageBox::MessageBox(const QString& text, QWidget* parent)
 
     ok->setFocus();
     centreOnPrimaryScreen();
+    // A new resolution or another primary monitor while the box is up would leave it where it
+    // was, perhaps off the screen, and the game blocked behind it.
+    followScreen(QGuiApplication::primaryScreen());
+    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen* screen) {
+        followScreen(screen);
+        centreOnPrimaryScreen();
+    });
+}
+
+void MessageBox::followScreen(QScreen* screen)
+{
+    if (screen != nullptr) {
+        connect(screen, &QScreen::geometryChanged, this, &MessageBox::centreOnPrimaryScreen,
+                Qt::UniqueConnection);
+    }
 }
 
 void MessageBox::showMessage(QWidget* parent, const QString& text)

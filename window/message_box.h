@@ -5,10 +5,13 @@
 
 #include <QDialog>
 
+class QScreen;
+
 // The program's modal message: its text, no icon and one OK button that Enter, Escape, a click
 // and the close button all dismiss. It is centred on the primary screen, wraps its text at half
 // the screen's width, starts a new line at each carriage return and bears the application title.
-// It offers the window manager a title and a close button only, and cannot be minimized.
+// It offers the window manager a title and a close button only, and cannot be minimized. It is
+// centred again whenever the primary screen changes.
 class MessageBox : public QDialog {
     Q_OBJECT
 
@@ -23,4 +26,5 @@ protected:
 
 private:
     void centreOnPrimaryScreen();
+    void followScreen(QScreen* screen);
 };

@@ -96,8 +96,11 @@ for _number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
 
 class Desktop:
     def __init__(self, width=1024, height=768, panel_height=30, window_manager="openbox",
-                 accessibility=True):
+                 accessibility=True, resizable=False):
+        """With resizable, the X server is Xephyr, nested in an Xvfb of its own, whose resolution
+        xrandr can change (Xvfb's cannot)."""
         self.width, self.height, self.panel_height = width, height, panel_height
+        self.resizable = resizable
         self.window_manager = window_manager
         self.accessibility = accessibility
         self.processes = []
@@ -153,20 +156,26 @@ class Desktop:
             wait_until(accessibility.bus_is_up, "the accessibility bus", START_SECONDS)
 
     def start_server(self):
-        read_end, write_end = os.pipe()
-        try:
-            server = self.spawn("Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
-                                "-screen", "0", f"{self.width}x{self.height}x24",
-                                pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-        except OSError as error:
-            raise NoXServer(f"Xvfb could not be run: {error}") from error
-        os.close(write_end)
-        number = self._read_display(read_end, server)
-        self.env["DISPLAY"] = f":{number}"
+        screen = f"{self.width}x{self.height}"
+        self.env["DISPLAY"] = self._start_x_server("Xvfb", "-screen", "0", f"{screen}x24")
+        if self.resizable:
+            self.env["DISPLAY"] = self._start_x_server("Xephyr", "-screen", screen,
+                                                       "-resizeable")
         if os.environ.get("BAC_OWN_SESSION_BUS"):
             # Services the bus starts (KWin's global shortcuts among them) need the display.
             subprocess.run(["dbus-update-activation-environment", f"DISPLAY={self.env['DISPLAY']}"],
                            env=self.env, check=True, timeout=WAIT_SECONDS)
+
+    def _start_x_server(self, server, *arguments):
+        read_end, write_end = os.pipe()
+        try:
+            process = self.spawn(server, "-displayfd", str(write_end), "-nolisten", "tcp",
+                                 *arguments, pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        except OSError as error:
+            raise NoXServer(f"{server} could not be run: {error}") from error
+        finally:
+            os.close(write_end)
+        return f":{self._read_display(read_end, process)}"
 
     def start_window_manager(self):
         # Each window manager gets settings of its own, not those of whoever runs the tests.
@@ -254,7 +263,7 @@ class Desktop:
                 time.sleep(0.02)
         os.close(read_end)
         if not data.strip().isdigit():
-            raise NoXServer("Xvfb started but announced no display")
+            raise NoXServer(f"{server.args[0]} started but announced no display")
         return int(data)
 
     def stop(self):

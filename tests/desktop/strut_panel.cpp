@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
 // A panel for the desktop tests: a dock window along the bottom of the screen that reserves its
-// height as a strut, so the work area is smaller than the screen. Usage: strut_panel HEIGHT.
+// height as a strut, so the work area is smaller than the screen. Usage: strut_panel HEIGHT
+// [LEFT WIDTH], the last two for a panel along a part of the bottom edge only (one monitor's).
 // It prints "ready" once the strut is set and runs until it is killed.
 #include <array>
 #include <cstdio>
@@ -36,12 +37,13 @@ int main(int argc, char* argv[])
         return 1;
     }
     const xcb_screen_t* const screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    const uint16_t width = screen->width_in_pixels;
+    const auto left = static_cast<int16_t>(argc > 3 ? std::atoi(argv[2]) : 0);
+    const auto width = static_cast<uint16_t>(argc > 3 ? std::atoi(argv[3]) : screen->width_in_pixels);
     const auto top = static_cast<int16_t>(screen->height_in_pixels - height);
 
     const xcb_window_t window = xcb_generate_id(connection);
     const std::array<uint32_t, 1> background{0x404040};
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, top, width,
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, left, top, width,
                       static_cast<uint16_t>(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       screen->root_visual, XCB_CW_BACK_PIXEL, background.data());
 
@@ -49,8 +51,9 @@ int main(int argc, char* argv[])
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window,
                         atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dock);
     // left, right, top, bottom, then the start and end of each along its edge
-    const std::array<uint32_t, 12> strut{0, 0, 0, static_cast<uint32_t>(height),   0, 0, 0, 0,
-                                         0, 0, 0, static_cast<uint32_t>(width - 1)};
+    const std::array<uint32_t, 12> strut{
+        0, 0, 0, static_cast<uint32_t>(height), 0, 0, 0, 0, 0, 0, static_cast<uint32_t>(left),
+        static_cast<uint32_t>(left + width - 1)};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window,
                         atom(connection, "_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, 32, 12,
                         strut.data());
@@ -68,6 +71,7 @@ int main(int argc, char* argv[])
     constexpr uint32_t kMinSize = 1U << 4U;
     constexpr uint32_t kMaxSize = 1U << 5U;
     sizeHints.flags = kUserPosition | kUserSize | kMinSize | kMaxSize;
+    sizeHints.x = static_cast<uint32_t>(left);
     sizeHints.y = static_cast<uint32_t>(top);
     sizeHints.width = sizeHints.minWidth = sizeHints.maxWidth = width;
     sizeHints.height = sizeHints.minHeight = sizeHints.maxHeight = static_cast<uint32_t>(height);

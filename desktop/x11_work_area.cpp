@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
+
+#include "desktop/x11_work_area.h"
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include <xcb/randr.h>
+
+#include "desktop/x11_connection.h"
+
+namespace {
+
+struct Monitors {
+    QRect primary;
+    int count = 0;
+};
+
+// RandR's monitors: the primary one, or the first where none is primary, or the whole screen.
+Monitors monitors(xcb_connection_t* connection, const xcb_screen_t* screen)
+{
+    Monitors found{.primary = QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels),
+                   .count = 0};
+    const X11Reply<xcb_randr_get_monitors_reply_t> reply(xcb_randr_get_monitors_reply(
+        connection, xcb_randr_get_monitors(connection, screen->root, 1), nullptr));
+    if (!reply) {
+        return found;
+    }
+    for (auto monitor = xcb_randr_get_monitors_monitors_iterator(reply.get()); monitor.rem > 0;
+         xcb_randr_monitor_info_next(&monitor)) {
+        const xcb_randr_monitor_info_t& info = *monitor.data;
+        if (found.count++ == 0 || info.primary != 0) {
+            found.primary = QRect(info.x, info.y, info.width, info.height);
+        }
+    }
+    return found;
+}
+
+// The desktop's work area as the window manager published it for the current desktop.
+std::optional<QRect> publishedWorkArea(xcb_ewmh_connection_t* ewmh)
+{
+    const xcb_get_property_cookie_t desktopCookie = xcb_ewmh_get_current_desktop(ewmh, 0);
+    const xcb_get_property_cookie_t areaCookie = xcb_ewmh_get_workarea(ewmh, 0);
+    uint32_t desktop = 0;
+    xcb_ewmh_get_current_desktop_reply(ewmh, desktopCookie, &desktop, nullptr);
+    xcb_ewmh_get_workarea_reply_t areas{};
+    if (xcb_ewmh_get_workarea_reply(ewmh, areaCookie, &areas, nullptr) == 0) {
+        return std::nullopt;
+    }
+    std::optional<QRect> area;
+    if (desktop < areas.workarea_len) {
+        const xcb_ewmh_geometry_t& published = areas.workarea[desktop];
+        // Any client can write the property: sizes that overflow an int are no work area.
+        const QRect rect(static_cast<int>(published.x), static_cast<int>(published.y),
+                         static_cast<int>(published.width), static_cast<int>(published.height));
+        if (rect.isValid()) {
+            area = rect;
+        }
+    }
+    xcb_ewmh_get_workarea_reply_wipe(&areas);
+    return area;
+}
+
+enum class Edge : uint8_t { Left, Right, Top, Bottom };
+
+struct Strut {
+    Edge edge;
+    QRect reserved;
+};
+
+// The parts of the screen that panels reserve along its edges (_NET_WM_STRUT_PARTIAL).
+std::vector<Strut> panelStruts(xcb_ewmh_connection_t* ewmh, const xcb_screen_t* screen)
+{
+    xcb_ewmh_get_windows_reply_t clients{};
+    if (xcb_ewmh_get_client_list_reply(ewmh, xcb_ewmh_get_client_list(ewmh, 0), &clients,
+                                       nullptr) == 0) {
+        return {};
+    }
+    const std::span<const xcb_window_t> windows(clients.windows, clients.windows_len);
+    std::vector<xcb_get_property_cookie_t> cookies;
+    cookies.reserve(windows.size());
+    for (const xcb_window_t window : windows) {
+        cookies.push_back(xcb_ewmh_get_wm_strut_partial(ewmh, window));
+    }
+    xcb_ewmh_get_windows_reply_wipe(&clients);
+
+    const int width = screen->width_in_pixels;
+    const int height = screen->height_in_pixels;
+    const auto span = [](uint32_t start, uint32_t end) {
+        return static_cast<int>(end) - static_cast<int>(start) + 1;
+    };
+    std::vector<Strut> struts;
+    for (const xcb_get_property_cookie_t cookie : cookies) {
+        xcb_ewmh_wm_strut_partial_t s{};
+        if (xcb_ewmh_get_wm_strut_partial_reply(ewmh, cookie, &s, nullptr) == 0) {
+            continue;
+        }
+        const auto thickness = [](uint32_t value) { return static_cast<int>(value); };
+        const std::array candidates{
+            Strut{Edge::Left, QRect(0, thickness(s.left_start_y), thickness(s.left),
+                                    span(s.left_start_y, s.left_end_y))},
+            Strut{Edge::Right, QRect(width - thickness(s.right), thickness(s.right_start_y),
+                                     thickness(s.right), span(s.right_start_y, s.right_end_y))},
+            Strut{Edge::Top, QRect(thickness(s.top_start_x), 0,
+                                   span(s.top_start_x, s.top_end_x), thickness(s.top))},
+            Strut{Edge::Bottom, QRect(thickness(s.bottom_start_x), height - thickness(s.bottom),
+                                      span(s.bottom_start_x, s.bottom_end_x), thickness(s.bottom))},
+        };
+        for (const Strut& strut : candidates) {
+            if (strut.reserved.isValid()) {
+                struts.push_back(strut);
+            }
+        }
+    }
+    return struts;
+}
+
+int edgeOf(const QRect& rect, Edge edge)
+{
+    switch (edge) {
+    case Edge::Left:
+        return rect.left();
+    case Edge::Right:
+        return rect.right();
+    case Edge::Top:
+        return rect.top();
+    case Edge::Bottom:
+        return rect.bottom();
+    }
+    return 0;
+}
+
+void setEdge(QRect& rect, Edge edge, int value)
+{
+    switch (edge) {
+    case Edge::Left:
+        rect.setLeft(value);
+        break;
+    case Edge::Right:
+        rect.setRight(value);
+        break;
+    case Edge::Top:
+        rect.setTop(value);
+        break;
+    case Edge::Bottom:
+        rect.setBottom(value);
+        break;
+    }
+}
+
+// Whether an edge at a lies further out than one at b.
+bool furtherOut(Edge edge, int a, int b)
+{
+    return edge == Edge::Left || edge == Edge::Top ? a < b : a > b;
+}
+
+// Gives back each edge of the area that only panels on other monitors cut short.
+QRect withoutOtherMonitorsPanels(QRect area, const QRect& monitor, const std::vector<Strut>& struts)
+{
+    for (const Edge edge : {Edge::Left, Edge::Right, Edge::Top, Edge::Bottom}) {
+        QRect own = monitor; // the monitor less the struts that lie on it
+        bool elsewhere = false;
+        for (const Strut& strut : struts) {
+            if (strut.edge != edge) {
+                continue;
+            }
+            if (!strut.reserved.intersects(monitor)) {
+                elsewhere = true;
+                continue;
+            }
+            const int inner = edge == Edge::Left    ? strut.reserved.right() + 1
+                              : edge == Edge::Right ? strut.reserved.left() - 1
+                              : edge == Edge::Top   ? strut.reserved.bottom() + 1
+                                                    : strut.reserved.top() - 1;
+            if (furtherOut(edge, edgeOf(own, edge), inner)) {
+                setEdge(own, edge, inner);
+            }
+        }
+        if (elsewhere && furtherOut(edge, edgeOf(own, edge), edgeOf(area, edge))) {
+            setEdge(area, edge, edgeOf(own, edge));
+        }
+    }
+    return area;
+}
+
+} // namespace
+
+std::optional<QRect> x11WorkArea()
+{
+    xcb_ewmh_connection_t* const ewmh = x11Ewmh();
+    if (ewmh == nullptr) {
+        return std::nullopt;
+    }
+    const xcb_screen_t* const screen = ewmh->screens[0];
+    const Monitors found = monitors(ewmh->connection, screen);
+    const QRect published = publishedWorkArea(ewmh).value_or(found.primary) & found.primary;
+    if (published.isEmpty()) {
+        return found.primary;
+    }
+    if (found.count < 2) {
+        return published;
+    }
+    return withoutOtherMonitorsPanels(published, found.primary, panelStruts(ewmh, screen));
+}
