@@ -15,10 +15,12 @@ import atexit
 import ctypes
 import os
 import re
+import select
 import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 
@@ -199,12 +201,13 @@ class Desktop:
     def supporting_wm_check(self):
         return "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
 
-    def start_panel(self, panel, height):
-        """Starts a panel along the bottom edge and waits until the work area has shrunk by it."""
+    def start_panel(self, panel, height, *span):
+        """Starts a panel along the bottom edge (or the part of it that span, left and width,
+        names) and waits until the work area has shrunk by it."""
         # Now and then, with several desktops starting at once, the window manager never takes
         # in the panel's strut; a panel started again is taken in.
         for _ in range(4):
-            process = self.spawn(panel, str(height), stdout=subprocess.PIPE)
+            process = self.spawn(panel, str(height), *map(str, span), stdout=subprocess.PIPE)
             if process.stdout.readline().strip() != b"ready":
                 raise AssertionError("the panel did not start")
             try:
@@ -377,6 +380,14 @@ class Desktop:
         finally:
             connection.close()
 
+    def set_monitors(self, *monitors):
+        """Splits the screen into RandR monitors, each (name, x, y, width, height), the first
+        primary. (Xvfb's output has one monitor; the first replaces it.)"""
+        for index, (name, x, y, width, height) in enumerate(monitors):
+            self.x("xrandr", "--setmonitor", ("*" if index == 0 else "") + name,
+                   f"{width}/{width // 4}x{height}/{height // 4}+{x}+{y}",
+                   "screen" if index == 0 else "none")
+
     def screenshot(self):
         """The whole screen as (width, height, rgb bytes)."""
         data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
@@ -394,6 +405,58 @@ class Desktop:
         if magic != b"P6" or maximum != b"255":
             raise ValueError("not an 8-bit binary PPM")
         return int(width), int(height), data[position + 1:]
+
+
+class MapRecorder:
+    """Records, from before a program starts, the size each of its top-level windows has when
+    the window manager first maps it, and every size it is given after that. A thread follows
+    the root window: it takes each new top-level window's own events as soon as it is made."""
+
+    def __init__(self, desktop):
+        from Xlib import display  # pylint: disable=import-outside-toplevel
+        self.connection = display.Display(desktop.env["DISPLAY"])
+        self.root = self.connection.screen().root
+        self._sizes, self.at_map, self.after_map = {}, {}, {}
+        self._lock = threading.Lock()
+        self._stop = threading.Event()
+        from Xlib import X  # pylint: disable=import-outside-toplevel
+        self._x = X
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.connection.sync()
+        self._thread = threading.Thread(target=self._follow, daemon=True)
+        self._thread.start()
+
+    def _follow(self):
+        x = self._x
+        while not self._stop.is_set():
+            if not self.connection.pending_events():
+                select.select([self.connection.fileno()], [], [], 0.05)
+                continue
+            event = self.connection.next_event()
+            with self._lock:
+                if event.type == x.CreateNotify and event.parent == self.root:
+                    event.window.change_attributes(event_mask=x.StructureNotifyMask)
+                    self.connection.flush()
+                    self._sizes[event.window.id] = (event.width, event.height)
+                elif event.type == x.ConfigureNotify and not event.send_event:
+                    size = (event.width, event.height)
+                    self._sizes[event.window.id] = size
+                    if event.window.id in self.at_map:
+                        self.after_map[event.window.id].append(size)
+                elif (event.type == x.MapNotify and event.window.id in self._sizes and
+                      event.window.id not in self.at_map):
+                    self.at_map[event.window.id] = self._sizes[event.window.id]
+                    self.after_map[event.window.id] = []
+
+    def sizes(self, window):
+        """The window's size as first mapped, and the sizes it was given after that."""
+        with self._lock:
+            return self.at_map.get(window), list(self.after_map.get(window, []))
+
+    def close(self):
+        self._stop.set()
+        self._thread.join(timeout=WAIT_SECONDS)
+        self.connection.close()
 
 
 def start_desktop_for(test_class, panel=None, **options):

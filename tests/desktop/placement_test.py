@@ -7,13 +7,14 @@ change of size but minimizing is undone. The message box cannot be minimized."""
 
 import os
 import re
+import subprocess
 import sys
 import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import run_tests, start_desktop_for, wait_until  # noqa: E402
+from desktop import MapRecorder, run_tests, start_desktop_for, wait_until  # noqa: E402
 
 EXECUTABLE = os.environ["BAC_EXECUTABLE"]
 PANEL = os.environ["BAC_PANEL"]
@@ -52,6 +53,8 @@ class WindowPlacement(unittest.TestCase):
     def setUpClass(cls):
         cls.desktop = start_desktop_for(cls, PANEL, window_manager=WINDOW_MANAGER,
                                         accessibility=False)
+        cls.maps = MapRecorder(cls.desktop)
+        cls.addClassCleanup(cls.maps.close)
         cls.game = cls.desktop.spawn(EXECUTABLE)
         cls.window = wait_until(lambda: cls.desktop.window_of(cls.game, f"^{TITLE}$"),
                                 "the game's window", alive=cls.game)
@@ -95,6 +98,14 @@ class WindowPlacement(unittest.TestCase):
         work_area = self.desktop.work_area()
         self.assertLess(work_area[3], self.desktop.height, "the panel takes its strut")
         wait_until(self.fits, "the window to fill the work area", alive=self.game)
+
+    def test_01b_its_first_frame_is_already_the_last(self):
+        if "_NET_REQUEST_FRAME_EXTENTS" not in self.desktop.x("xprop", "-root", "_NET_SUPPORTED"):
+            self.skipTest(f"{WINDOW_MANAGER} cannot tell a frame before it maps the window")
+        self.wait_fitted("starting")
+        first, later = self.maps.sizes(self.window)
+        self.assertEqual(first, self.client_size(), "the size the window was first mapped at")
+        self.assertEqual(set(later) - {first}, set(), "sizes given after the first map")
 
     def test_02_tells_the_window_manager_it_cannot_be_moved(self):
         self.assertEqual(self.motif_functions(self.window) & MOTIF_MOVE, 0)
@@ -317,6 +328,105 @@ class WindowPlacement(unittest.TestCase):
         self.desktop.xdotool("key", "Return")
         wait_until(lambda: self.desktop.window_of(self.game, f"^{re.escape(BOX_TITLE)}$") is None,
                    "the box to be dismissed", alive=self.game)
+
+
+def start_game(desktop, **variables):
+    game = desktop.spawn(EXECUTABLE, env={**desktop.env, **variables})
+    window = wait_until(lambda: desktop.window_of(game, f"^{TITLE}$"), "the game's window",
+                        alive=game)
+    return game, window
+
+
+def wait_fitted(desktop, game, window, after, target=None):
+    """Waits until the window's frame is the work area (or the target) and checks that the
+    window then asks the window manager for nothing more."""
+    wait_until(lambda: desktop.frame(window) == (target or desktop.work_area()),
+               f"the window to fill the work area {after}", alive=game)
+    quiet = desktop.configure_count(window, QUIET_SECONDS)
+    if quiet:
+        raise AssertionError(f"{quiet} ConfigureNotify events over {QUIET_SECONDS} s {after}")
+
+
+class Scales(unittest.TestCase):
+    """Under Qt's high-DPI scaling the frame still covers the work area to the native pixel."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.desktop = start_desktop_for(cls, PANEL, window_manager=WINDOW_MANAGER,
+                                        accessibility=False)
+
+    def test_each_scale(self):
+        for setting, value in (("QT_SCALE_FACTOR", "2"), ("QT_SCALE_FACTOR", "1.75"),
+                               ("Xft.dpi", "144")):
+            with self.subTest(setting=setting, value=value):
+                if setting == "Xft.dpi":
+                    subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {value}\n", text=True,
+                                   env=self.desktop.env, check=True, timeout=10)
+                    self.addCleanup(subprocess.run, ["xrdb", "-remove"], env=self.desktop.env,
+                                    check=True, timeout=10)
+                    variables = {}
+                else:
+                    variables = {setting: value}
+                game, window = start_game(self.desktop, **variables)
+                try:
+                    wait_fitted(self.desktop, game, window, f"at {setting} {value}")
+                finally:
+                    self.desktop.end_process(game)
+
+
+class ScreenChange(unittest.TestCase):
+    """A new resolution while the message box is up: the window fills the new work area and the
+    box stands centred on the screen again."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.desktop = start_desktop_for(cls, PANEL, window_manager=WINDOW_MANAGER,
+                                        accessibility=False, width=1600, height=1200,
+                                        resizable=True)
+
+    def test_a_smaller_screen_with_the_box_up(self):
+        game, window = start_game(self.desktop)
+        wait_fitted(self.desktop, game, window, "at first")
+        self.desktop.xdotool("windowactivate", "--sync", str(window), "type", "1")
+        self.desktop.xdotool("key", "Return")
+        box = wait_until(lambda: self.desktop.window_of(game, f"^{re.escape(BOX_TITLE)}$"),
+                         "the message box", alive=game)
+        self.desktop.x("xrandr", "-s", "1024x768")
+        wait_until(lambda: self.desktop.work_area()[2] == 1024, "the work area to shrink")
+        wait_fitted(self.desktop, game, window, "after the screen shrank")
+
+        def centred():
+            x, y, width, height = self.desktop.frame(box)
+            return abs(x + width / 2 - 512) <= 4 and abs(y + height / 2 - 384) <= 4
+        wait_until(centred, "the box to stand centred on the smaller screen", timeout=2,
+                   alive=game)
+
+
+class TwoMonitors(unittest.TestCase):
+    """Two monitors side by side, a panel along the bottom of the other one only: the window
+    fills its own monitor, down to the bottom edge, and stops short of a panel of its own."""
+
+    @classmethod
+    def setUpClass(cls):
+        if WINDOW_MANAGER == "kwin":
+            raise unittest.SkipTest("KWin takes no monitors that xrandr --setmonitor makes: it "
+                                    "sees one screen")
+        cls.desktop = start_desktop_for(cls, None, window_manager=WINDOW_MANAGER,
+                                        accessibility=False, width=2048, height=768)
+        cls.desktop.set_monitors(("LEFT", 0, 0, 1024, 768), ("RIGHT", 1024, 0, 1024, 768))
+        cls.desktop.start_panel(PANEL, 30, 1024, 1024)
+
+    def test_the_primary_monitors_own_work_area(self):
+        game, window = start_game(self.desktop)
+        self.assertEqual(self.desktop.work_area(), (0, 0, 2048, 738),
+                         "one work area for the whole desktop")
+        wait_fitted(self.desktop, game, window, "on its monitor", target=(0, 0, 1024, 768))
+        own = self.desktop.start_panel(PANEL, 40, 0, 1024)
+        wait_fitted(self.desktop, game, window, "above a panel on its monitor",
+                    target=(0, 0, 1024, 728))
+        self.desktop.end_process(own)
+        wait_fitted(self.desktop, game, window, "once that panel is gone",
+                    target=(0, 0, 1024, 768))
 
 
 if __name__ == "__main__":
