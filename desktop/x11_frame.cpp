@@ -34,11 +34,10 @@ std::optional<FrameExtents> frameExtentsReply(xcb_ewmh_connection_t* ewmh,
     if (std::ranges::any_of(sides, [](uint32_t extent) { return extent > kMaxFrameExtent; })) {
         return FrameExtents{.margins = {}, .believable = false};
     }
-    return FrameExtents{.margins = QMargins(static_cast<int>(extents.left),
-                                            static_cast<int>(extents.top),
-                                            static_cast<int>(extents.right),
-                                            static_cast<int>(extents.bottom)),
-                        .believable = true};
+    return FrameExtents{
+        .margins = QMargins(static_cast<int>(extents.left), static_cast<int>(extents.top),
+                            static_cast<int>(extents.right), static_cast<int>(extents.bottom)),
+        .believable = true};
 }
 
 // Whether a reply that lists atoms (_NET_SUPPORTED, _NET_WM_STATE) holds each of these.

@@ -7,8 +7,9 @@
 #include <array>
 #include <string_view>
 
-#include <QWidget>
 #include <xcb/xcb_icccm.h>
+
+#include <QWidget>
 
 #include "desktop/x11_connection.h"
 
@@ -46,8 +47,8 @@ WrittenHints motifHints(xcb_connection_t* connection, xcb_window_t window)
     // Of whatever type another client wrote them: read as of the right type only, they would
     // seem empty, and their rewrite would lose the decorations Qt chose.
     const X11Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, window, atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 5), nullptr));
+        connection, xcb_get_property(connection, 0, window, atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 5),
+        nullptr));
     WrittenHints written;
     if (!reply || reply->format != 32) {
         return written;

@@ -97,14 +97,16 @@ std::vector<Strut> panelStruts(xcb_ewmh_connection_t* ewmh, const xcb_screen_t* 
         if (xcb_ewmh_get_wm_strut_partial_reply(ewmh, cookie, &s, nullptr) == 0) {
             continue;
         }
-        const auto thickness = [](uint32_t value) { return static_cast<int>(value); };
+        const auto thickness = [](uint32_t value) {
+            return static_cast<int>(value);
+        };
         const std::array candidates{
             Strut{Edge::Left, QRect(0, thickness(s.left_start_y), thickness(s.left),
                                     span(s.left_start_y, s.left_end_y))},
             Strut{Edge::Right, QRect(width - thickness(s.right), thickness(s.right_start_y),
                                      thickness(s.right), span(s.right_start_y, s.right_end_y))},
-            Strut{Edge::Top, QRect(thickness(s.top_start_x), 0,
-                                   span(s.top_start_x, s.top_end_x), thickness(s.top))},
+            Strut{Edge::Top, QRect(thickness(s.top_start_x), 0, span(s.top_start_x, s.top_end_x),
+                                   thickness(s.top))},
             Strut{Edge::Bottom, QRect(thickness(s.bottom_start_x), height - thickness(s.bottom),
                                       span(s.bottom_start_x, s.bottom_end_x), thickness(s.bottom))},
         };

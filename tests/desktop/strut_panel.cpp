@@ -38,7 +38,8 @@ int main(int argc, char* argv[])
     }
     const xcb_screen_t* const screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     const auto left = static_cast<int16_t>(argc > 3 ? std::atoi(argv[2]) : 0);
-    const auto width = static_cast<uint16_t>(argc > 3 ? std::atoi(argv[3]) : screen->width_in_pixels);
+    const auto width =
+        static_cast<uint16_t>(argc > 3 ? std::atoi(argv[3]) : screen->width_in_pixels);
     const auto top = static_cast<int16_t>(screen->height_in_pixels - height);
 
     const xcb_window_t window = xcb_generate_id(connection);
@@ -51,9 +52,18 @@ int main(int argc, char* argv[])
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window,
                         atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dock);
     // left, right, top, bottom, then the start and end of each along its edge
-    const std::array<uint32_t, 12> strut{
-        0, 0, 0, static_cast<uint32_t>(height), 0, 0, 0, 0, 0, 0, static_cast<uint32_t>(left),
-        static_cast<uint32_t>(left + width - 1)};
+    const std::array<uint32_t, 12> strut{0,
+                                         0,
+                                         0,
+                                         static_cast<uint32_t>(height),
+                                         0,
+                                         0,
+                                         0,
+                                         0,
+                                         0,
+                                         0,
+                                         static_cast<uint32_t>(left),
+                                         static_cast<uint32_t>(left + width - 1)};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window,
                         atom(connection, "_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, 32, 12,
                         strut.data());
