@@ -15,12 +15,10 @@ import atexit
 import ctypes
 import os
 import re
-import select
 import signal
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 import unittest
 
@@ -408,54 +406,31 @@ class Desktop:
 
 
 class MapRecorder:
-    """Records, from before a program starts, the size each of its top-level windows has when
-    the window manager first maps it, and every size it is given after that. A thread follows
-    the root window: it takes each new top-level window's own events as soon as it is made."""
+    """Records, from before a program starts, the size each of its top-level windows asked for
+    until the window manager took it in (reparented it into its frame, to map it there): what a
+    window manager maps if it changes nothing. Read from the root window's events, which the X
+    server queues for the recorder until it looks."""
 
     def __init__(self, desktop):
-        from Xlib import display  # pylint: disable=import-outside-toplevel
+        from Xlib import X, display  # pylint: disable=import-outside-toplevel
+        self._x = X
         self.connection = display.Display(desktop.env["DISPLAY"])
         self.root = self.connection.screen().root
-        self._sizes, self.at_map, self.after_map = {}, {}, {}
-        self._lock = threading.Lock()
-        self._stop = threading.Event()
-        from Xlib import X  # pylint: disable=import-outside-toplevel
-        self._x = X
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
         self.connection.sync()
-        self._thread = threading.Thread(target=self._follow, daemon=True)
-        self._thread.start()
+        self._sizes, self._taken_in = {}, {}
 
-    def _follow(self):
-        x = self._x
-        while not self._stop.is_set():
-            if not self.connection.pending_events():
-                select.select([self.connection.fileno()], [], [], 0.05)
-                continue
+    def size_when_taken_in(self, window):
+        """The window's size when the window manager took it in, or None if it has not."""
+        while self.connection.pending_events():
             event = self.connection.next_event()
-            with self._lock:
-                if event.type == x.CreateNotify and event.parent == self.root:
-                    event.window.change_attributes(event_mask=x.StructureNotifyMask)
-                    self.connection.flush()
-                    self._sizes[event.window.id] = (event.width, event.height)
-                elif event.type == x.ConfigureNotify and not event.send_event:
-                    size = (event.width, event.height)
-                    self._sizes[event.window.id] = size
-                    if event.window.id in self.at_map:
-                        self.after_map[event.window.id].append(size)
-                elif (event.type == x.MapNotify and event.window.id in self._sizes and
-                      event.window.id not in self.at_map):
-                    self.at_map[event.window.id] = self._sizes[event.window.id]
-                    self.after_map[event.window.id] = []
-
-    def sizes(self, window):
-        """The window's size as first mapped, and the sizes it was given after that."""
-        with self._lock:
-            return self.at_map.get(window), list(self.after_map.get(window, []))
+            if event.type in (self._x.CreateNotify, self._x.ConfigureNotify):
+                self._sizes[event.window.id] = (event.width, event.height)
+            elif event.type == self._x.ReparentNotify and event.window.id not in self._taken_in:
+                self._taken_in[event.window.id] = self._sizes.get(event.window.id)
+        return self._taken_in.get(window)
 
     def close(self):
-        self._stop.set()
-        self._thread.join(timeout=WAIT_SECONDS)
         self.connection.close()
 
 

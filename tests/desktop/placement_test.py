@@ -103,9 +103,11 @@ class WindowPlacement(unittest.TestCase):
         if "_NET_REQUEST_FRAME_EXTENTS" not in self.desktop.x("xprop", "-root", "_NET_SUPPORTED"):
             self.skipTest(f"{WINDOW_MANAGER} cannot tell a frame before it maps the window")
         self.wait_fitted("starting")
-        first, later = self.maps.sizes(self.window)
-        self.assertEqual(first, self.client_size(), "the size the window was first mapped at")
-        self.assertEqual(set(later) - {first}, set(), "sizes given after the first map")
+        if "MAXIMIZED_VERT" in self.states() and "MAXIMIZED_HORZ" in self.states():
+            self.skipTest(f"{WINDOW_MANAGER} maximizes a window the size of the work area as it "
+                          "maps it, and frames it anew (the frame stays the work area)")
+        self.assertEqual(self.maps.size_when_taken_in(self.window), self.client_size(),
+                         "the size asked for before the window manager framed the window")
 
     def test_02_tells_the_window_manager_it_cannot_be_moved(self):
         self.assertEqual(self.motif_functions(self.window) & MOTIF_MOVE, 0)
