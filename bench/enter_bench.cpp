@@ -4,6 +4,8 @@
 // One Enter in the window with a history of N lines: the handler, the history's measuring and
 // shrinking, and the repaint that follows, on Qt's offscreen platform at 96 dpi. For contrast,
 // the same append to a plain QLabel.
+#include <array>
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -68,9 +70,14 @@ void PlainLabelAppend(benchmark::State& state)
     for (int64_t i = 0; i < state.range(0); ++i) {
         history += QStringLiteral("\r5678 - ничего подобного!");
     }
+    // Two appends in turn: a label given the text it already has returns at once.
+    const std::array<QString, 2> captions{
+        withLineBreaks(history + QStringLiteral("\r5678 - ничего подобного!")),
+        withLineBreaks(history + QStringLiteral("\r5679 - 1 корова"))};
     window.show();
+    size_t turn = 0;
     for (auto _ : state) {
-        label->setText(withLineBreaks(history + QStringLiteral("\r5678 - ничего подобного!")));
+        label->setText(captions[turn++ % captions.size()]);
         label->adjustSize();
         QApplication::processEvents();
     }

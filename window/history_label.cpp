@@ -145,6 +145,14 @@ QAccessibleInterface* historyLabelInterface(const QString& /*className*/, QObjec
     return nullptr;
 }
 
+// A line's width as a label measures it: its letters' advances, and the overhang of a last letter
+// that reaches past its own advance.
+qreal lineWidth(QStringView text, const QFontMetricsF& metrics)
+{
+    const qreal advance = metrics.horizontalAdvance(text.toString());
+    return text.isEmpty() ? advance : advance + std::max(0.0, -metrics.rightBearing(text.back()));
+}
+
 } // namespace
 
 HistoryLabel::HistoryLabel(QWidget* parent)
@@ -168,30 +176,48 @@ QStringView HistoryLabel::line(int index) const
 
 void HistoryLabel::setCaption(const QString& caption)
 {
-    const QString old = caption_;
-    const bool extends = caption.startsWith(caption_);
-    caption_ = caption;
-    if (extends) {
-        measureFrom(lineCount() - 1);
-    } else {
-        lineStarts_.assign(1, 0);
-        widestLine_ = 0;
-        measureFrom(0);
-        update();
+    if (caption.startsWith(caption_)) {
+        const qsizetype kept = caption_.size();
+        caption_ = caption;
+        extendedFrom(kept);
+        return;
     }
-    const bool changed = !extends || caption_.size() != old.size();
-    if (QAccessible::isActive() && changed) {
+    const QString old = caption_;
+    caption_ = caption;
+    lineStarts_.assign(1, 0);
+    widestLine_ = 0;
+    measureFrom(0);
+    update();
+    if (QAccessible::isActive()) {
         QAccessibleEvent nameChange(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&nameChange);
-        if (extends) {
-            QAccessibleTextInsertEvent insertion(this, static_cast<int>(old.size()),
-                                                 withLineBreaks(caption_.sliced(old.size())));
-            QAccessible::updateAccessibility(&insertion);
-        } else {
-            QAccessibleTextUpdateEvent replacement(this, 0, withLineBreaks(old),
-                                                   withLineBreaks(caption_));
-            QAccessible::updateAccessibility(&replacement);
-        }
+        QAccessibleTextUpdateEvent replacement(this, 0, withLineBreaks(old),
+                                               withLineBreaks(caption_));
+        QAccessible::updateAccessibility(&replacement);
+    }
+}
+
+void HistoryLabel::appendLine(QStringView line)
+{
+    const qsizetype kept = caption_.size();
+    caption_.reserve(kept + 1 + line.size());
+    caption_ += kCarriageReturn;
+    caption_ += line;
+    extendedFrom(kept);
+}
+
+void HistoryLabel::extendedFrom(qsizetype kept)
+{
+    if (caption_.size() == kept) {
+        return;
+    }
+    measureFrom(lineOf(kept));
+    if (QAccessible::isActive()) {
+        QAccessibleEvent nameChange(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChange);
+        QAccessibleTextInsertEvent insertion(this, static_cast<int>(kept),
+                                             withLineBreaks(caption_.sliced(kept)));
+        QAccessible::updateAccessibility(&insertion);
     }
 }
 
@@ -247,7 +273,7 @@ void HistoryLabel::measureFrom(int firstLine)
         lineStarts_.push_back(at + 1);
     }
     for (int i = firstLine; i < lineCount(); ++i) {
-        widestLine_ = std::max(widestLine_, metrics.horizontalAdvance(line(i).toString()));
+        widestLine_ = std::max(widestLine_, lineWidth(line(i), metrics));
     }
 
     resize(sizeHint());

@@ -21,6 +21,9 @@ public:
     QString caption() const { return caption_; }
     // A caption that extends the current one is measured from its last line on.
     void setCaption(const QString& caption);
+    // Adds a carriage return and the line to the caption, as setCaption(caption() + '\r' + line)
+    // would, without building the whole caption anew.
+    void appendLine(QStringView line);
 
     int lineCount() const { return static_cast<int>(lineStarts_.size()); }
     QStringView line(int index) const;
@@ -44,6 +47,9 @@ protected:
 private:
     // Measures the lines from the given one to the end and resizes the label to fit them.
     void measureFrom(int firstLine);
+    // Measures what was added to the caption after its first kept characters, and tells
+    // assistive technology.
+    void extendedFrom(qsizetype kept);
 
     QString caption_;
     std::vector<qsizetype> lineStarts_{0}; // where each line starts in the caption

@@ -138,7 +138,7 @@ void TForm1::enterGuess(int32_t guess)
 
 void TForm1::appendToHistory(const QString& entry)
 {
-    Label1->setCaption(Label1->caption() + kCarriageReturn + entry);
+    Label1->appendLine(entry);
 }
 
 void TForm1::shrinkHistoryToFit()

@@ -31,19 +31,20 @@ class HistoryLabelTest : public QObject {
 private slots:
     void sizedAsAPlainLabel_data()
     {
-        QTest::addColumn<int>("entries");
-        QTest::newRow("one entry") << 1;
-        QTest::newRow("two entries") << 2;
-        QTest::newRow("twenty-five entries") << 25;
-        QTest::newRow("three hundred entries") << 300;
+        QTest::addColumn<QString>("caption");
+        // Its last letter reaches past its advance: a label counts that in.
+        QTest::newRow("one short entry") << kCarriageReturn + QStringLiteral("1234 - 1 бык");
+        QTest::newRow("one entry") << historyOf(1);
+        QTest::newRow("two entries") << historyOf(2);
+        QTest::newRow("twenty-five entries") << historyOf(25);
+        QTest::newRow("three hundred entries") << historyOf(300);
     }
 
     void sizedAsAPlainLabel()
     {
-        QFETCH(int, entries);
+        QFETCH(QString, caption);
         QWidget parent;
         HistoryLabel history(&parent);
-        const QString caption = historyOf(entries);
         for (int points = 20; points >= 1; --points) {
             history.setFont(arialFont(points));
             history.setCaption(caption);
