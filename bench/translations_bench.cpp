@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
-#include "window/toolkit_translations.h"
+#include "desktop/toolkit_translations.h"
 
 namespace {
 

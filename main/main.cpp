@@ -4,12 +4,13 @@
 #include <QApplication>
 
 #include "desktop/application_icon.h"
-#include "desktop/display_check.h"
+#include "desktop/display_failure_watch.h"
 #include "desktop/first_frame.h"
 #include "desktop/font_configuration.h"
-#include "desktop/session_end.h"
+#include "desktop/termination_signals.h"
+#include "desktop/destroyed_from_outside.h"
 #include "window/tform1.h"
-#include "window/toolkit_translations.h"
+#include "desktop/toolkit_translations.h"
 
 int main(int argc, char* argv[])
 {

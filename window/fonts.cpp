@@ -10,9 +10,11 @@
 
 namespace {
 
-// Arial first, then the faces made to its metrics. Qt does not follow fontconfig's aliases for a
-// missing Arial; without these it would take its own fallback, whose wider letters run the
-// prompt under the guess box.
+// Arial first, then the faces made to its metrics, in a fixed order. Asked for a missing Arial,
+// Qt 6.4 follows fontconfig's aliases only without a style hint, and then takes whichever
+// metric-compatible face the alias files put first (Arimo before Liberation Sans on Debian 12);
+// with the sans-serif hint it takes fontconfig's sans-serif face (DejaVu Sans) once neither
+// Liberation Sans nor Arimo is installed, whose wider letters run the prompt under the guess box.
 QString arialFamily()
 {
     static const QString family = [] {

@@ -12,10 +12,3 @@ void handleTerminationSignals();
 // message box's included), so that the program leaves through the same door as when its window
 // is closed. Call once, after the application object is made.
 void quitOnTerminationSignals();
-
-class QWidget;
-
-// Ends the event loop, as closing the window does, when another client destroys the window
-// behind the program's back (as `xdotool windowclose` does): the program must not run on without
-// a window.
-void quitWhenDestroyedFromOutside(QWidget* window);

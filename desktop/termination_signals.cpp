@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
-#include "desktop/session_end.h"
+#include "desktop/termination_signals.h"
 
 #include <array>
 #include <csignal>
@@ -9,13 +9,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
-#include <QWidget>
-
-#include "desktop/x11_frame.h"
 
 namespace {
 
@@ -35,32 +31,6 @@ void onSignal(int signal)
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
 }
-
-class DestroyWatcher : public QObject, public QAbstractNativeEventFilter {
-public:
-    explicit DestroyWatcher(QWidget* window)
-        : QObject(window)
-        , window_(window)
-    {
-        QCoreApplication::instance()->installNativeEventFilter(this);
-    }
-    ~DestroyWatcher() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
-
-    DestroyWatcher(const DestroyWatcher&) = delete;
-    DestroyWatcher& operator=(const DestroyWatcher&) = delete;
-
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
-    {
-        if (eventType == "xcb_generic_event_t" && window_->internalWinId() != 0 &&
-            isX11DestroyEvent(window_, message)) {
-            QCoreApplication::quit();
-        }
-        return false;
-    }
-
-private:
-    const QWidget* const window_;
-};
 
 } // namespace
 
@@ -92,9 +62,4 @@ void quitOnTerminationSignals()
     });
     // A zero timer fires once the event loop takes events.
     QTimer::singleShot(0, notifier, [] { eventLoopRuns = 1; });
-}
-
-void quitWhenDestroyedFromOutside(QWidget* window)
-{
-    new DestroyWatcher(window);
 }

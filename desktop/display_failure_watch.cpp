@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
-#include "desktop/display_check.h"
+#include "desktop/display_failure_watch.h"
 
 #include <cstdio>
 #include <cstdlib>
