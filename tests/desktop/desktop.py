@@ -22,6 +22,10 @@ import tempfile
 import time
 import unittest
 
+# What the game goes by on the desktop: the name of its desktop entry, X11 class, Wayland
+# application id and accessibility bus name, and its main window's title, as the build set them.
+APP_ID = os.environ.get("BAC_APP_ID", "")
+TITLE = os.environ.get("BAC_WINDOW_TITLE", "")
 WAIT_SECONDS = 10
 # Starting the display server, window manager and panel can take longer on a loaded machine.
 START_SECONDS = 30

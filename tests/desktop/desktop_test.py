@@ -15,14 +15,11 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import run_tests, start_desktop_for, wait_until  # noqa: E402
+from desktop import APP_ID, TITLE, run_tests, start_desktop_for, wait_until  # noqa: E402
 
 EXECUTABLE = os.environ["BAC_EXECUTABLE"]
 PANEL = os.environ["BAC_PANEL"]
-TITLE = "Быки и коровы"
 BOX_TITLE = os.path.basename(EXECUTABLE)  # all lower case already: the title rule keeps it
-# The name the game goes by on the desktop, and so on the accessibility bus.
-APP_ID = "org.bullsandcows.BullsAndCows"
 VERDICTS = ("ничего подобного!", "1 корова", "2 коровы", "3 коровы", "4 коровы", "1 бык",
             "1 бык, 1 корова", "1 бык, 2 коровы", "1 бык, 3 коровы", "2 быка",
             "2 быка, 1 корова", "2 быка, 2 коровы", "3 быка", "4 быка")

@@ -14,12 +14,11 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import MapRecorder, run_tests, start_desktop_for, wait_until  # noqa: E402
+from desktop import TITLE, MapRecorder, run_tests, start_desktop_for, wait_until  # noqa: E402
 
 EXECUTABLE = os.environ["BAC_EXECUTABLE"]
 PANEL = os.environ["BAC_PANEL"]
 WINDOW_MANAGER = os.environ.get("BAC_WINDOW_MANAGER", "openbox")
-TITLE = "Быки и коровы"
 BOX_TITLE = os.path.basename(EXECUTABLE)
 MOTIF_MOVE = 0x4
 # After a drag that the window manager carried out against the window's wish, the window is back

@@ -19,12 +19,11 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import run_tests, start_desktop_for, wait_until  # noqa: E402
+from desktop import TITLE, run_tests, start_desktop_for, wait_until  # noqa: E402
 from screen_reader import NoScreenReader, ScreenReader  # noqa: E402
 
 EXECUTABLE = os.environ["BAC_EXECUTABLE"]
 PANEL = os.environ["BAC_PANEL"]
-TITLE = "Быки и коровы"
 BOX_TITLE = os.path.basename(EXECUTABLE)
 PROMPT = "Введите Ваше число:"
 GUESS_BOX = f"{PROMPT} text"  # the box as Orca presents it when it takes the focus

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "refusals.h"
 #include "secrets.h"
 #include "verdicts.h"
 
@@ -27,11 +28,6 @@ void require(bool promise)
         std::abort();
     }
 }
-
-const std::string kNotANumber = "Вы должны ввести ЧИСЛО без каких бы то ни было других знаков!";
-const std::string kNotFourDigits = "Число должно быть четырехзначным!";
-const std::string kLeadingZero = "Число не должно начинаться с нуля!";
-const std::string kRepeatedDigit = "В числе не должно быть повторяющихся цифр!";
 
 bool isAsciiDigit(char c)
 {

@@ -6,14 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "game/game.h"
+#include "refusals.h"
 #include "secrets.h"
 
 namespace {
-
-const std::string kNotANumber = "Вы должны ввести ЧИСЛО без каких бы то ни было других знаков!";
-const std::string kNotFourDigits = "Число должно быть четырехзначным!";
-const std::string kLeadingZero = "Число не должно начинаться с нуля!";
-const std::string kRepeatedDigit = "В числе не должно быть повторяющихся цифр!";
 
 struct Refusal {
     std::string text;

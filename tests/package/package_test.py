@@ -20,14 +20,14 @@ from xml.etree import ElementTree
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
 
-from desktop import Desktop, NoWindowManager, NoXServer, run_tests, wait_until  # noqa: E402
+from desktop import (APP_ID, Desktop, NoWindowManager, NoXServer, run_tests,  # noqa: E402
+                     wait_until)
 from startup_notification import StartupMessages  # noqa: E402
 
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 BUILD = os.environ["BAC_BUILD_DIR"]
 PACKAGE_BUILD = os.environ["BAC_PACKAGE_BUILD_DIR"]
 PANEL = os.environ["BAC_PANEL"]
-APP_ID = "org.bullsandcows.BullsAndCows"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 

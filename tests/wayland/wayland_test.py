@@ -15,12 +15,10 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
 
-from desktop import run_tests, start_desktop_for, wait_until  # noqa: E402
+from desktop import APP_ID, run_tests, start_desktop_for, wait_until  # noqa: E402
 
 EXECUTABLE = os.environ["BAC_EXECUTABLE"]
 BOX_TITLE = os.path.basename(EXECUTABLE)
-# The name the game goes by on the desktop, and so on the accessibility bus.
-APP_ID = "org.bullsandcows.BullsAndCows"
 OUTPUT = (900, 640)
 
 

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "game/game.h"
+#include "refusals.h"
 #include "window/line_breaks.h"
 #include "window_driver.h"
 
@@ -31,23 +32,16 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("nothing") << ""
-                                 << "Число должно быть четырехзначным!";
-        QTest::newRow("too short") << "123"
-                                   << "Число должно быть четырехзначным!";
-        QTest::newRow("too long") << "12345"
-                                  << "Число должно быть четырехзначным!";
-        QTest::newRow("letters") << "12ab"
-                                 << "Вы должны ввести ЧИСЛО без каких бы то ни было других знаков!";
-        QTest::newRow("cyrillic")
-            << "12зз"
-            << "Вы должны ввести ЧИСЛО без каких бы то ни было других знаков!";
-        QTest::newRow("space") << "123 4"
-                               << "Вы должны ввести ЧИСЛО без каких бы то ни было других знаков!";
-        QTest::newRow("leading zero") << "0123"
-                                      << "Число не должно начинаться с нуля!";
-        QTest::newRow("repeat") << "1231"
-                                << "В числе не должно быть повторяющихся цифр!";
+        const QString notFourDigits = QString::fromStdString(kNotFourDigits);
+        const QString notANumber = QString::fromStdString(kNotANumber);
+        QTest::newRow("nothing") << "" << notFourDigits;
+        QTest::newRow("too short") << "123" << notFourDigits;
+        QTest::newRow("too long") << "12345" << notFourDigits;
+        QTest::newRow("letters") << "12ab" << notANumber;
+        QTest::newRow("cyrillic") << "12зз" << notANumber;
+        QTest::newRow("space") << "123 4" << notANumber;
+        QTest::newRow("leading zero") << "0123" << QString::fromStdString(kLeadingZero);
+        QTest::newRow("repeat") << "1231" << QString::fromStdString(kRepeatedDigit);
     }
 
     void refusalShowsItsMessageAndEmptiesTheBox()

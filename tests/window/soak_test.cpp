@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "game/game.h"
+#include "refusals.h"
 #include "window/line_breaks.h"
 #include "window_driver.h"
 
@@ -102,7 +103,7 @@ private slots:
                 ++pastes;
                 boxes += static_cast<int>(seen.size());
                 QVERIFY2(seen.size() == 1, qPrintable(where));
-                QCOMPARE(seen[0].text, QStringLiteral("Число должно быть четырехзначным!"));
+                QCOMPARE(seen[0].text, QString::fromStdString(kNotFourDigits));
                 QCOMPARE(form->Label1->caption(), history);
                 QCOMPARE(game::GameState.Attempts, attempts + 1);
             } else if (kind < 30) {
