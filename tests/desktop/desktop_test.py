@@ -27,16 +27,31 @@ VERDICTS = ("ничего подобного!", "1 корова", "2 коров�
 
 class GameOnADesktop(unittest.TestCase):
     desktop = None
-    window = None
 
     @classmethod
     def setUpClass(cls):
         cls.desktop = start_desktop_for(cls, PANEL)
         import accessibility  # pylint: disable=import-outside-toplevel
         cls.a11y = accessibility
-        cls.game = cls.desktop.spawn(EXECUTABLE)
-        cls.window = wait_until(lambda: cls.desktop.window_of(cls.game, f"^{TITLE}$"),
-                                "the game's window", alive=cls.game)
+
+    def setUp(self):
+        # A game of each test's own, so that no test depends on what another left behind.
+        self.game = self.desktop.spawn(EXECUTABLE)
+        self.addCleanup(self.end_game)
+        self.window = wait_until(lambda: self.desktop.window_of(self.game, f"^{TITLE}$"),
+                                 "the game's window", alive=self.game)
+
+    def end_game(self):
+        if self.game in self.desktop.processes:
+            self.desktop.end_process(self.game)
+        wait_until(lambda: self.a11y_gone(), "the ended game to leave the accessibility bus")
+
+    def a11y_gone(self):
+        try:
+            self.a11y.application(APP_ID)
+        except LookupError:
+            return True
+        return False
 
     # Helpers -----------------------------------------------------------------------------------
 
@@ -189,14 +204,11 @@ class GameOnADesktop(unittest.TestCase):
         self.assertEqual(self.game.wait(timeout=10), 0)
 
     def test_08_a_termination_signal_ends_the_game_cleanly_even_with_a_box_up(self):
-        game = self.desktop.spawn(EXECUTABLE)
-        window = wait_until(lambda: self.desktop.window_of(game, f"^{TITLE}$"),
-                            "a new game's window", alive=game)
-        self.desktop.xdotool("windowactivate", "--sync", str(window))
+        self.focus_game()
         self.enter_guess("abc")
         wait_until(self.boxes, "the message box")
-        game.terminate()
-        self.assertEqual(game.wait(timeout=10), 0)
+        self.game.terminate()
+        self.assertEqual(self.game.wait(timeout=10), 0)
         self.assertEqual(self.boxes(), [])
 
     def test_08b_a_termination_signal_ends_a_start_up_that_waits(self):
@@ -214,11 +226,8 @@ class GameOnADesktop(unittest.TestCase):
             self.assertEqual(game.wait(timeout=5), -signal.SIGTERM)
 
     def test_09_a_window_destroyed_from_outside_ends_the_game(self):
-        game = self.desktop.spawn(EXECUTABLE)
-        window = wait_until(lambda: self.desktop.window_of(game, f"^{TITLE}$"),
-                            "a new game's window", alive=game)
-        self.desktop.xdotool("windowclose", str(window))
-        self.assertEqual(game.wait(timeout=10), 0)
+        self.desktop.xdotool("windowclose", str(self.window))
+        self.assertEqual(self.game.wait(timeout=10), 0)
 
 
 if __name__ == "__main__":

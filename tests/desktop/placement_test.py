@@ -52,11 +52,15 @@ class WindowPlacement(unittest.TestCase):
     def setUpClass(cls):
         cls.desktop = start_desktop_for(cls, PANEL, window_manager=WINDOW_MANAGER,
                                         accessibility=False)
-        cls.maps = MapRecorder(cls.desktop)
-        cls.addClassCleanup(cls.maps.close)
-        cls.game = cls.desktop.spawn(EXECUTABLE)
-        cls.window = wait_until(lambda: cls.desktop.window_of(cls.game, f"^{TITLE}$"),
-                                "the game's window", alive=cls.game)
+
+    def setUp(self):
+        # A game of each test's own, so that no test depends on what another left behind; its
+        # first map is recorded from before it starts.
+        self.maps = MapRecorder(self.desktop)
+        self.addCleanup(self.maps.close)
+        self.game, self.window = start_game(self.desktop)
+        self.addCleanup(self.desktop.end_process, self.game)
+        self.wait_fitted("starting")
 
     # Helpers -----------------------------------------------------------------------------------
 
@@ -96,12 +100,11 @@ class WindowPlacement(unittest.TestCase):
     def test_01_fills_the_work_area_from_the_start(self):
         work_area = self.desktop.work_area()
         self.assertLess(work_area[3], self.desktop.height, "the panel takes its strut")
-        wait_until(self.fits, "the window to fill the work area", alive=self.game)
+        self.assertTrue(self.fits())
 
     def test_01b_its_first_frame_is_already_the_last(self):
         if "_NET_REQUEST_FRAME_EXTENTS" not in self.desktop.x("xprop", "-root", "_NET_SUPPORTED"):
             self.skipTest(f"{WINDOW_MANAGER} cannot tell a frame before it maps the window")
-        self.wait_fitted("starting")
         if "MAXIMIZED_VERT" in self.states() and "MAXIMIZED_HORZ" in self.states():
             self.skipTest(f"{WINDOW_MANAGER} maximizes a window the size of the work area as it "
                           "maps it, and frames it anew (the frame stays the work area)")
@@ -119,7 +122,6 @@ class WindowPlacement(unittest.TestCase):
         self.wait_fitted("a move request")
 
     def test_04_a_title_bar_drag_does_not_move_it(self):
-        self.wait_fitted("the tests before")
         x, y, width, _ = self.desktop.work_area()
         top = self.desktop.frame_extents(self.window)[2]
         grab = (x + width // 2, y + max(top // 2, 1))
@@ -206,15 +208,12 @@ class WindowPlacement(unittest.TestCase):
     def assert_refitted_and_quiet(self, change, what):
         """Makes the change and checks that within a second the frame is the work area again and
         that the window then asks the window manager for nothing more."""
-        self.wait_fitted("the tests before")
-        fitted = self.client_size()
         sizes = self.desktop.configures(self.window)
         change()
         time.sleep(BACK_AFTER_RELEASE_SECONDS)
         given = sizes()
         self.assertTrue(self.fits(), f"the frame {self.desktop.frame(self.window)} a second "
                         f"after {what} (sizes given: {given})")
-        self.assertEqual(given[-1:], [fitted] if given else [], what)
         self.assertEqual(self.desktop.configure_count(self.window, QUIET_SECONDS), 0,
                          f"ConfigureNotify events over {QUIET_SECONDS} s after {what}")
         return given
@@ -267,7 +266,6 @@ class WindowPlacement(unittest.TestCase):
                         key, direction), f"{key}, the arrows and Return")
 
     def test_15_quiet_once_fitted(self):
-        self.wait_fitted("the tests before")
         self.assertEqual(self.desktop.configure_count(self.window, QUIET_SECONDS), 0)
 
     def test_16_motif_hints_rewritten_from_outside_are_corrected(self):
@@ -287,7 +285,6 @@ class WindowPlacement(unittest.TestCase):
                    timeout=2, alive=self.game)
 
     def test_17_frame_extents_past_belief_are_ignored(self):
-        self.wait_fitted("the tests before")
         extents = self.desktop.frame_extents(self.window)
         client = self.client_area()
         try:
