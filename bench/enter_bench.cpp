@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 
+#include "desktop/work_area_fitter.h"
 #include "game/game.h"
 #include "window/guess_edit.h"
 #include "window/history_label.h"
@@ -33,6 +34,7 @@ void fillHistory(TForm1& form, int lines)
 void EnterWithHistory(benchmark::State& state)
 {
     TForm1 form;
+    new WorkAreaFitter(&form);
     form.show();
     QApplication::processEvents();
     fillHistory(form, static_cast<int>(state.range(0)));

@@ -4,37 +4,27 @@
 #include "desktop/font_configuration.h"
 
 #include <cstdlib>
+#include <system_error>
 
 #include <fontconfig/fontconfig.h>
 
-namespace {
-
-void* loadFontConfiguration(void* /*unused*/)
-{
-    // Makes the configuration fontconfig's current one, which everything after takes as is;
-    // a failure is left for Qt to meet again and handle as it would.
-    FcInit();
-    return nullptr;
-}
-
-} // namespace
-
 FontConfigurationLoader::FontConfigurationLoader()
+{
     // Without the thread, Qt loads the configuration itself, as it always has.
-    : running_(std::getenv("DESKTOP_STARTUP_ID") == nullptr &&
-               pthread_create(&thread_, nullptr, loadFontConfiguration, nullptr) == 0)
-{
-}
-
-FontConfigurationLoader::~FontConfigurationLoader()
-{
-    wait();
+    if (std::getenv("DESKTOP_STARTUP_ID") == nullptr) {
+        // Makes the configuration fontconfig's current one, which everything after takes as is;
+        // a failure is left for Qt to meet again and handle as it would.
+        try {
+            thread_ = std::jthread([] { FcInit(); });
+        } catch (const std::system_error&) {
+            // No thread to be had (a process limit, say): Qt loads it, as above.
+        }
+    }
 }
 
 void FontConfigurationLoader::wait()
 {
-    if (running_) {
-        pthread_join(thread_, nullptr);
-        running_ = false;
+    if (thread_.joinable()) {
+        thread_.join();
     }
 }

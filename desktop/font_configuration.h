@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include <pthread.h>
+#include <thread>
 
 // Loads the system's font configuration (fontconfig's, the one Qt's font database uses) on a
 // thread of its own, from construction until wait().
@@ -20,17 +20,11 @@
 class FontConfigurationLoader {
 public:
     FontConfigurationLoader();
-    // Waits, like wait().
-    ~FontConfigurationLoader();
-
-    FontConfigurationLoader(const FontConfigurationLoader&) = delete;
-    FontConfigurationLoader& operator=(const FontConfigurationLoader&) = delete;
 
     // Returns once the configuration is loaded. Call it before the first use of a font, so that
     // the two threads do not load it twice.
     void wait();
 
 private:
-    pthread_t thread_{};
-    bool running_ = false;
+    std::jthread thread_; // joined on destruction too
 };

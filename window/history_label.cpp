@@ -200,7 +200,6 @@ void HistoryLabel::setCaption(const QString& caption)
 void HistoryLabel::appendLine(QStringView line)
 {
     const qsizetype kept = caption_.size();
-    caption_.reserve(kept + 1 + line.size());
     caption_ += kCarriageReturn;
     caption_ += line;
     extendedFrom(kept);

@@ -7,7 +7,6 @@
 #include <QPalette>
 #include <QShowEvent>
 
-#include "desktop/work_area_fitter.h"
 #include "game/game.h"
 #include "window/announcer.h"
 #include "window/fonts.h"
@@ -35,8 +34,6 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
 {
-    // First, so that the window manager works out the window's frame while the controls are made.
-    new WorkAreaFitter(this);
     setWindowTitle(QStringLiteral("Быки и коровы"));
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, Qt::black);

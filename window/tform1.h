@@ -14,7 +14,7 @@ class PushButton;
 class QLabel;
 
 // The game's one window: the prompt, the guess box, the history of guesses to its right and the
-// give-up/continue button below. Its frame always fills the primary screen's work area.
+// give-up/continue button below. The program keeps its frame fitted to the work area.
 class TForm1 : public QWidget {
     Q_OBJECT
 

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "desktop/work_area_fitter.h"
 #include "window/line_breaks.h"
 
 BoxDismisser::BoxDismisser(const TForm1& form, Qt::Key key)
@@ -41,6 +42,8 @@ void BoxDismisser::poll()
 std::unique_ptr<TForm1> showForm()
 {
     auto form = std::make_unique<TForm1>();
+    // As the program keeps it: the window fills the screen's work area.
+    new WorkAreaFitter(form.get());
     form->show();
     form->activateWindow();
     if (!QTest::qWaitForWindowActive(form.get())) {
