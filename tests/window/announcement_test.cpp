@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "window/announcer.h"
 #include "window_driver.h"
+#include "window_test.h"
 
 namespace {
 
@@ -42,14 +43,19 @@ private:
 } // namespace
 
 // The news the window tells a screen reader after each action, and nothing else.
-class AnnouncementTest : public QObject {
+class AnnouncementTest : public WindowTest {
     Q_OBJECT
+
+public:
+    AnnouncementTest()
+        : WindowTest(1243)
+    {
+    }
 
 private slots:
     void init()
     {
-        form_ = showForm();
-        game::GameState.Secret = 1243;
+        WindowTest::init();
         announcer_ = form_->findChild<Announcer*>();
         QVERIFY(announcer_ != nullptr);
         recorder_ = std::make_unique<PresentationRecorder>(announcer_);
@@ -57,7 +63,7 @@ private slots:
     void cleanup()
     {
         recorder_.reset();
-        form_.reset();
+        WindowTest::cleanup();
     }
 
     void aGuessIsToldWithItsVerdict()
@@ -107,7 +113,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TForm1> form_;
     Announcer* announcer_ = nullptr;
     std::unique_ptr<PresentationRecorder> recorder_;
 };

@@ -5,19 +5,19 @@
 
 #include "game/game.h"
 #include "window_driver.h"
+#include "window_test.h"
 
 // Every place that empties the guess box leaves nothing to undo, so an old guess cannot come back.
-class EmptyingTest : public QObject {
+class EmptyingTest : public WindowTest {
     Q_OBJECT
 
-private slots:
-    void init()
+public:
+    EmptyingTest()
+        : WindowTest(1243)
     {
-        form_ = showForm();
-        game::GameState.Secret = 1243;
     }
-    void cleanup() { form_.reset(); }
 
+private slots:
     void nothingComesBackWithUndo_data()
     {
         QTest::addColumn<QString>("typed");
@@ -49,9 +49,6 @@ private slots:
             QCOMPARE(form_->Edit1->text(), QString());
         }
     }
-
-private:
-    std::unique_ptr<TForm1> form_;
 };
 
 QTEST_MAIN(EmptyingTest)

@@ -7,18 +7,18 @@
 #include "game/game.h"
 #include "window/line_breaks.h"
 #include "window_driver.h"
+#include "window_test.h"
 
-class GiveUpTest : public QObject {
+class GiveUpTest : public WindowTest {
     Q_OBJECT
 
-private slots:
-    void init()
+public:
+    GiveUpTest()
+        : WindowTest(5079)
     {
-        form_ = showForm();
-        game::GameState.Secret = 5079;
     }
-    void cleanup() { form_.reset(); }
 
+private slots:
     void givingUpShowsTheAnswerAndLocksTheBox()
     {
         typeText(*form_, QStringLiteral("12"));
@@ -140,9 +140,6 @@ private slots:
         enter(*form_, QStringLiteral("1"));
         QCOMPARE(game::GameState.Attempts, 1);
     }
-
-private:
-    std::unique_ptr<TForm1> form_;
 };
 
 QTEST_MAIN(GiveUpTest)

@@ -9,6 +9,7 @@
 #include "refusals.h"
 #include "window/line_breaks.h"
 #include "window_driver.h"
+#include "window_test.h"
 
 namespace {
 
@@ -17,17 +18,16 @@ const QString kApplicationTitle = QStringLiteral("Guessentry");
 
 } // namespace
 
-class GuessEntryTest : public QObject {
+class GuessEntryTest : public WindowTest {
     Q_OBJECT
 
-private slots:
-    void init()
+public:
+    GuessEntryTest()
+        : WindowTest(1243)
     {
-        form_ = showForm();
-        game::GameState.Secret = 1243;
     }
-    void cleanup() { form_.reset(); }
 
+private slots:
     void refusalShowsItsMessageAndEmptiesTheBox_data()
     {
         QTest::addColumn<QString>("typed");
@@ -194,9 +194,6 @@ private slots:
         QCOMPARE(game::GameState.Secret, secret);
         QCOMPARE(historyLines(*form_).size(), 2);
     }
-
-private:
-    std::unique_ptr<TForm1> form_;
 };
 
 QTEST_MAIN(GuessEntryTest)

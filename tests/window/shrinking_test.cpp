@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "window/fonts.h"
 #include "window_driver.h"
+#include "window_test.h"
 
 namespace {
 
@@ -38,13 +39,10 @@ void enterMisses(TForm1& form, int count)
 
 } // namespace
 
-class ShrinkingTest : public QObject {
+class ShrinkingTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { form_ = showForm(); }
-    void cleanup() { form_.reset(); }
-
     void aHistoryThatFitsKeepsItsSize()
     {
         enterMisses(*form_, 10);
@@ -104,9 +102,6 @@ private slots:
         QCOMPARE_GT(historyBottom(*form_), form_->height());
         QCOMPARE(historyPoints(*form_), 20);
     }
-
-private:
-    std::unique_ptr<TForm1> form_;
 };
 
 QTEST_MAIN(ShrinkingTest)

@@ -6,19 +6,20 @@
 
 #include "game/game.h"
 #include "window_driver.h"
+#include "window_test.h"
 
 // Runs on a screen 600 pixels wide and 120 high, where the history soon outgrows the window.
-class TinyScreenTest : public QObject {
+class TinyScreenTest : public WindowTest {
     Q_OBJECT
+
+public:
+    TinyScreenTest()
+        : WindowTest(1234)
+    {
+    }
 
 private slots:
     void initTestCase() { QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(600, 120)); }
-    void init()
-    {
-        form_ = showForm();
-        game::GameState.Secret = 1234;
-    }
-    void cleanup() { form_.reset(); }
 
     // A line running past the right edge is cut off there; only the height is ever compared.
     void aWideLineDoesNotShrinkTheHistory()
@@ -48,9 +49,6 @@ private slots:
         QVERIFY(boxes[0].textWraps);
         QCOMPARE(boxes[0].textWidth, 300);
     }
-
-private:
-    std::unique_ptr<TForm1> form_;
 };
 
 QTEST_MAIN(TinyScreenTest)
