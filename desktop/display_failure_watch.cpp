@@ -27,9 +27,9 @@ std::string environment(const char* name)
     return value != nullptr ? value : "";
 }
 
-// The platforms Qt 6 tries, in its order: those QT_QPA_PLATFORM names, or else Wayland first in
-// a Wayland session and then X11.
-std::vector<std::string> platformsToTry()
+} // namespace
+
+std::vector<std::string> platformsQtTries()
 {
     std::vector<std::string> platforms;
     const std::string requested = environment("QT_QPA_PLATFORM");
@@ -48,6 +48,8 @@ std::vector<std::string> platformsToTry()
     platforms.emplace_back("xcb");
     return platforms;
 }
+
+namespace {
 
 bool x11Reachable()
 {
@@ -101,7 +103,7 @@ std::string displayName(const char* variable)
 std::optional<std::string> unreachableDisplayMessage()
 {
     std::vector<std::string> tried;
-    for (const std::string& platform : platformsToTry()) {
+    for (const std::string& platform : platformsQtTries()) {
         if (platform == "xcb") {
             if (x11Reachable()) {
                 return std::nullopt;

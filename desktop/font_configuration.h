@@ -9,10 +9,10 @@
 // thread of its own, from construction until wait().
 //
 // The first font a window uses waits for fontconfig to read its configuration files and font
-// caches, the larger part of that font's cost and some 9 ms of the start. Made at the start, the
-// loader does that on another processor while Qt connects to the display; Qt's own start of
-// fontconfig then finds the configuration loaded. The configuration is the one Qt would load:
-// the same files, the same environment.
+// caches, the larger part of that font's cost (docs/performance.md has the figures). Made at the
+// start, the loader does that on another processor while Qt connects to the display; Qt's own
+// start of fontconfig then finds the configuration loaded. The configuration is the one Qt would
+// load: the same files, the same environment.
 //
 // fontconfig reads the environment as it loads, and glibc's getenv is not safe against a change
 // made meanwhile: make the loader after the program's own changes. Qt's own start on X11 takes

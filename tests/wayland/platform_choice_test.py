@@ -1,0 +1,80 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
+
+"""The game's display failure watch names the displays Qt tried; here its idea of which platform
+Qt tries first is checked against the platform this system's Qt really takes, with an X server
+and a Wayland compositor both up, in each environment a desktop session may hand the game."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
+
+from desktop import run_tests, start_desktop_for, wait_until  # noqa: E402
+
+PROBE = os.environ["BAC_PLATFORM_PROBE"]
+LIVE = "wayland-0"  # the name the Wayland client library takes when WAYLAND_DISPLAY is unset
+GONE = "wayland-gone"
+
+# Each row: the variables set beside DISPLAY (a live X server) and XDG_RUNTIME_DIR (which holds
+# the live compositor's socket).
+ENVIRONMENTS = {
+    "an X session": {},
+    "an X session naming a compositor": {"WAYLAND_DISPLAY": LIVE},
+    "a session typed x11 naming a compositor": {"XDG_SESSION_TYPE": "x11",
+                                                "WAYLAND_DISPLAY": LIVE},
+    "a Wayland session": {"XDG_SESSION_TYPE": "wayland", "WAYLAND_DISPLAY": LIVE},
+    "a Wayland session naming no display": {"XDG_SESSION_TYPE": "wayland"},
+    "a Wayland session whose compositor is gone": {"XDG_SESSION_TYPE": "wayland",
+                                                   "WAYLAND_DISPLAY": GONE},
+    "a compositor named but gone": {"WAYLAND_DISPLAY": GONE},
+    "X11 asked for": {"QT_QPA_PLATFORM": "xcb", "WAYLAND_DISPLAY": LIVE},
+    "Wayland asked for": {"QT_QPA_PLATFORM": "wayland"},
+    "Wayland then X11 asked for, Wayland gone": {"QT_QPA_PLATFORM": "wayland;xcb",
+                                                 "WAYLAND_DISPLAY": GONE},
+    "X11 then Wayland asked for, X11 gone": {"QT_QPA_PLATFORM": "xcb;wayland",
+                                             "DISPLAY": ":9999"},
+}
+
+
+class PlatformChoice(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.desktop = start_desktop_for(cls, accessibility=False)
+        runtime = tempfile.TemporaryDirectory(prefix="wayland-")
+        cls.addClassCleanup(runtime.cleanup)
+        os.chmod(runtime.name, 0o700)
+        cls.runtime = runtime.name
+        env = dict(cls.desktop.env, XDG_RUNTIME_DIR=cls.runtime)
+        cls.desktop.spawn("weston", "--backend=headless-backend.so", "--no-config",
+                          f"--socket={LIVE}", "--idle-time=0", env=env)
+        wait_until(lambda: os.path.exists(os.path.join(cls.runtime, LIVE)), "Weston's socket")
+
+    def reachable(self, platform, env):
+        if platform == "xcb":
+            return env["DISPLAY"] == self.desktop.env["DISPLAY"]
+        if platform == "wayland":
+            return env.get("WAYLAND_DISPLAY", LIVE) == LIVE
+        self.fail(f"a platform the rows do not use: {platform}")
+        return False
+
+    def test_the_watch_expects_the_platform_qt_takes(self):
+        for name, variables in ENVIRONMENTS.items():
+            with self.subTest(name):
+                env = {k: v for k, v in self.desktop.env.items()
+                       if k not in ("WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM")}
+                env.update(XDG_RUNTIME_DIR=self.runtime, **variables)
+                done = subprocess.run([PROBE], env=env, capture_output=True, text=True,
+                                      timeout=30, check=False)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                lines = dict(line.split(": ", 1) for line in done.stdout.splitlines())
+                tried = lines["tried"].split()
+                expected = next((p for p in tried if self.reachable(p, env)), None)
+                self.assertEqual(lines["taken"], expected, f"the watch's order: {tried}")
+
+
+if __name__ == "__main__":
+    run_tests()

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
+
+// Prints the platforms the game's display failure watch takes Qt to try, in order, then starts Qt
+// as the game does and prints the platform Qt took.
+#include <cstdio>
+#include <string>
+
+#include <QGuiApplication>
+
+#include "desktop/display_failure_watch.h"
+
+int main(int argc, char* argv[])
+{
+    std::string tried;
+    for (const std::string& platform : platformsQtTries()) {
+        tried += platform + ' ';
+    }
+    std::printf("tried: %s\n", tried.c_str());
+    std::fflush(stdout);
+    const QGuiApplication application(argc, argv);
+    std::printf("taken: %s\n", qPrintable(QGuiApplication::platformName()));
+    return 0;
+}
