@@ -89,8 +89,8 @@ void showPreparingFirstPaint(QWidget* window)
     const QRegion controls = window->childrenRegion();
     store->beginPaint(controls);
     QPaintDevice* const device = store->paintDevice();
-    if (device->devType() == QInternal::Image) {
-        faultIn(*static_cast<QImage*>(device));
+    if (auto* const image = dynamic_cast<QImage*>(device)) {
+        faultIn(*image);
     }
     window->render(device, QPoint(), controls);
     store->endPaint();
