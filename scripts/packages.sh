@@ -27,10 +27,12 @@ test_packages=("${build_packages[@]}" fonts-croscore fonts-urw-base35 libgtest-d
     libxcb-damage0-dev libbenchmark-dev "${desktop_test_packages[@]}"
     "${install_test_packages[@]}" clang-format clang-tidy git)
 # clang's runtime (libFuzzer, the sanitizers): libclang-rt-14-dev on Debian 12, libclang-rt-dev
-# on Debian 13.
+# on Debian 13. There KWin's global shortcut daemon is a package of its own, which KWin does not
+# pull in.
 if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" = bookworm ]; then
     clang_runtime=libclang-rt-14-dev
 else
     clang_runtime=libclang-rt-dev
+    test_packages+=(kglobalacceld)
 fi
 fuzz_packages=(clang "$clang_runtime" cmake ninja-build)

@@ -107,9 +107,11 @@ void MessageBox::changeEvent(QEvent* event)
 void MessageBox::centreOnPrimaryScreen()
 {
     adjustSize();
-    // The box's own frame is not known before it is shown; the parent's is the best estimate.
+    // The box's own frame is known once it is shown; before, the parent's is the best estimate.
     QMargins frame;
-    if (parentWidget() != nullptr && parentWidget()->window()->windowHandle() != nullptr) {
+    if (isVisible()) {
+        frame = windowHandle()->frameMargins();
+    } else if (parentWidget() != nullptr && parentWidget()->window()->windowHandle() != nullptr) {
         frame = parentWidget()->window()->windowHandle()->frameMargins();
     }
     const QSize outer = size().grownBy(frame);

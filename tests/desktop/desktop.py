@@ -13,6 +13,7 @@ stop() copies to the fixture's standard error."""
 
 import atexit
 import ctypes
+import glob
 import os
 import re
 import signal
@@ -44,6 +45,10 @@ WINDOW_MANAGERS = {
     "mutter": ["mutter", "--x11", "--replace", "--sm-disable"],
     "kwin": ["kwin_x11", "--replace"],
 }
+# KWin's keys are bound by the global shortcut daemon. KDE Frameworks 5 (Debian 12) has the session
+# bus start it on demand; KDE Frameworks 6 (Debian 13) leaves it to systemd, so here it is started
+# beside KWin where it is installed.
+SHORTCUT_DAEMONS = glob.glob("/usr/lib/*/libexec/kglobalacceld")
 
 
 class NoXServer(Exception):
@@ -188,6 +193,10 @@ class Desktop:
         self.env["KWIN_COMPOSE"] = "N"  # KWin without compositing, as on a plain X server
         self.env["KDE_DEBUG"] = "1"  # and without a crash handler that starts it again
         command = WINDOW_MANAGERS[self.window_manager]
+        if self.window_manager == "kwin" and SHORTCUT_DAEMONS:
+            self.spawn(SHORTCUT_DAEMONS[0])
+            wait_until(lambda: self.session_bus_has("org.kde.kglobalaccel"),
+                       "the global shortcut daemon", START_SECONDS)
         try:
             manager = self.spawn(*command, stdout=self.log)  # openbox speaks on its output
         except OSError as error:
@@ -199,6 +208,13 @@ class Desktop:
                        START_SECONDS, alive=manager)
         except AssertionError as error:
             raise NoWindowManager(f"{command[0]} did not start: {error}") from error
+
+    def session_bus_has(self, name):
+        reply = subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/",
+             "org.freedesktop.DBus.NameHasOwner", f"string:{name}"],
+            env=self.env, capture_output=True, text=True, timeout=WAIT_SECONDS, check=False)
+        return "boolean true" in reply.stdout
 
     def supporting_wm_check(self):
         return "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
@@ -379,6 +395,34 @@ class Desktop:
             root.send_event(message, event_mask=X.SubstructureRedirectMask |
                             X.SubstructureNotifyMask)
             connection.sync()
+        finally:
+            connection.close()
+
+    def frame_told_before_map(self):
+        """The frame extents the window manager answers _NET_REQUEST_FRAME_EXTENTS with for a
+        new, unmapped window; None without an answer."""
+        from Xlib import X, Xatom, display  # pylint: disable=import-outside-toplevel
+        from Xlib.protocol import event  # pylint: disable=import-outside-toplevel
+        connection = display.Display(self.env["DISPLAY"])
+        try:
+            screen = connection.screen()
+            window = screen.root.create_window(0, 0, 400, 300, 0, screen.root_depth,
+                                               event_mask=X.PropertyChangeMask)
+            extents = connection.intern_atom("_NET_FRAME_EXTENTS")
+            screen.root.send_event(event.ClientMessage(
+                window=window, client_type=connection.intern_atom("_NET_REQUEST_FRAME_EXTENTS"),
+                data=(32, [0] * 5)), event_mask=X.SubstructureRedirectMask |
+                X.SubstructureNotifyMask)
+            connection.sync()
+            deadline = time.monotonic() + WAIT_SECONDS
+            while time.monotonic() < deadline:
+                while connection.pending_events():
+                    if connection.next_event().type == X.PropertyNotify:
+                        value = window.get_full_property(extents, Xatom.CARDINAL)
+                        if value is not None:
+                            return tuple(int(n) for n in value.value)
+                time.sleep(0.01)
+            return None
         finally:
             connection.close()
 
