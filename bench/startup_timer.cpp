@@ -3,17 +3,19 @@
 
 // Times start-up side by side on the X display in DISPLAY, where a window manager and a panel
 // run: for each program, from exec to the end of its start-up paint burst (the last paint of its
-// top-level window before it stays quiet for half a second), the paint that came first, how
-// many ConfigureNotify events its window got after it was mapped (each one a resize or a move
-// the player may see), whether its frame then equals the work area, and its peak memory.
-// The programs run in turn, one at a time, alternating which goes first.
-// Usage: startup_timer RUNS PROGRAM...
+// top-level window before it stays quiet for half a second), to its first content paint, and to
+// the window's map; how many ConfigureNotify events its window got after it was mapped (each one a
+// resize or a move the player may see), whether its frame then equals the work area, and its peak
+// memory. The programs run in turn, one at a time, alternating which goes first. Usage:
+// startup_timer RUNS PROGRAM...
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <set>
@@ -21,11 +23,11 @@
 #include <thread>
 #include <vector>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h> // xcb_poll_for_reply: a reply taken without waiting
 
 namespace {
 
@@ -37,7 +39,8 @@ constexpr uint16_t kCursorWidth = 8;
 template <typename T> using Owned = std::unique_ptr<T, decltype(&std::free)>;
 
 struct Sample {
-    double firstPaintMs = 0;
+    double mappedMs = 0;
+    double firstContentMs = 0;
     double settledMs = 0; // the end of the paint burst
     int configuresAfterMap = 0;
     bool fillsWorkArea = false;
@@ -75,6 +78,148 @@ std::vector<uint32_t> cardinals(const Display& display, xcb_window_t window, con
     }
     const auto* const values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
     return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+// Tells the program's first paint from the X server's. When the window manager maps the window,
+// the server reports the whole window damaged before the program has drawn anything (its
+// background is none, as Qt's windows' is). The window's pixels are read right after that report,
+// and each later paint's rectangle is read again: the first that differs is the first content.
+// The reads are sent without waiting for their replies, so events keep their arrival times.
+class FirstContent {
+public:
+    void damaged(xcb_connection_t* connection, const xcb_damage_notify_event_t& damage,
+                 Clock::time_point at)
+    {
+        if (found_) {
+            return;
+        }
+        const bool first = !snapshotPending_ && !snapshot_;
+        if (first) {
+            firstDamage_ = at;
+        }
+        const xcb_rectangle_t area =
+            first ? xcb_rectangle_t{0, 0, damage.geometry.width, damage.geometry.height}
+                  : damage.area;
+        const xcb_get_image_cookie_t cookie =
+            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, damage.drawable, area.x, area.y,
+                          area.width, area.height, ~0U);
+        if (first) {
+            snapshotPending_ = true;
+            snapshotSequence_ = cookie.sequence;
+            snapshotArea_ = area;
+        } else {
+            looks_.push_back({cookie, area, at});
+            if (!firstLook_) {
+                firstLook_ = at;
+            }
+        }
+        xcb_flush(connection);
+    }
+
+    // Takes in the replies that have come; with wait, all of them.
+    void takeReplies(xcb_connection_t* connection, bool wait)
+    {
+        if (snapshotPending_) {
+            xcb_get_image_reply_t* reply = nullptr;
+            if (!takeReply(connection, snapshotSequence_, wait, reply)) {
+                return;
+            }
+            snapshot_.reset(reply);
+            snapshotPending_ = false;
+        }
+        while (!looks_.empty()) {
+            xcb_get_image_reply_t* reply = nullptr;
+            if (!takeReply(connection, looks_.front().cookie.sequence, wait, reply)) {
+                return;
+            }
+            const Owned<xcb_get_image_reply_t> image(reply, &std::free);
+            if (!found_ && differs(image.get(), looks_.front().area)) {
+                found_ = looks_.front().at;
+            }
+            looks_.pop_front();
+        }
+    }
+
+    // A paint that reached the server before the pixels were read after the map is in them, and
+    // no later paint differs: then the first paint after the map's was the first content. Where
+    // the map's damage came before the timer watched the window, the first damage is the
+    // program's own paint, and nothing after it differs either.
+    std::optional<Clock::time_point> at() const
+    {
+        return found_ ? found_ : firstLook_ ? firstLook_ : firstDamage_;
+    }
+
+private:
+    struct Look {
+        xcb_get_image_cookie_t cookie;
+        xcb_rectangle_t area;
+        Clock::time_point at;
+    };
+
+    // False while the reply has not come; a request that failed gives a null reply.
+    static bool takeReply(xcb_connection_t* connection, unsigned int sequence, bool wait,
+                          xcb_get_image_reply_t*& reply)
+    {
+        void* answer = nullptr;
+        xcb_generic_error_t* error = nullptr;
+        if (wait) {
+            answer = xcb_wait_for_reply(connection, sequence, &error);
+        } else if (xcb_poll_for_reply(connection, sequence, &answer, &error) == 0) {
+            return false;
+        }
+        std::free(error);
+        reply = static_cast<xcb_get_image_reply_t*>(answer);
+        return true;
+    }
+
+    // Whether the pixels of the area differ from those read after the map. Both images are
+    // Z pixmaps of four bytes a pixel, rows unpadded at that size.
+    bool differs(const xcb_get_image_reply_t* image, const xcb_rectangle_t& area) const
+    {
+        if (image == nullptr || !snapshot_) {
+            return image != nullptr;
+        }
+        const int rowBytes = area.width * 4;
+        const int snapshotRowBytes = snapshotArea_.width * 4;
+        if (xcb_get_image_data_length(image) != rowBytes * area.height ||
+            xcb_get_image_data_length(snapshot_.get()) != snapshotRowBytes * snapshotArea_.height ||
+            area.x + area.width > snapshotArea_.width ||
+            area.y + area.height > snapshotArea_.height) {
+            return true;
+        }
+        const uint8_t* const now = xcb_get_image_data(image);
+        const uint8_t* const before = xcb_get_image_data(snapshot_.get());
+        for (int row = 0; row < area.height; ++row) {
+            if (std::memcmp(now + row * rowBytes,
+                            before + (area.y + row) * snapshotRowBytes + area.x * 4,
+                            rowBytes) != 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool snapshotPending_ = false;
+    unsigned int snapshotSequence_ = 0;
+    Owned<xcb_get_image_reply_t> snapshot_{nullptr, &std::free};
+    xcb_rectangle_t snapshotArea_{};
+    std::deque<Look> looks_;
+    std::optional<Clock::time_point> firstDamage_;
+    std::optional<Clock::time_point> firstLook_;
+    std::optional<Clock::time_point> found_;
+};
+
+// The peak resident memory of the running program, from its own start: the kernel's maximum for
+// a child that has ended would also count the timer's memory, which the child shared until exec.
+long peakKilobytes(pid_t process)
+{
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::atol(line.c_str() + std::strlen("VmHWM:"));
+        }
+    }
+    return 0;
 }
 
 // The window's client area grown by its frame extents, as EWMH defines the outer frame, against
@@ -117,6 +262,7 @@ std::optional<Sample> runOnce(const Display& display, const std::string& program
     const xcb_damage_damage_t damage = xcb_generate_id(connection);
     std::optional<Clock::time_point> firstPaint;
     std::optional<Clock::time_point> lastPaint;
+    FirstContent content;
     Sample sample;
     const Clock::time_point deadline = start + kGiveUp;
 
@@ -131,6 +277,7 @@ std::optional<Sample> runOnce(const Display& display, const std::string& program
     };
 
     while (Clock::now() < deadline && !(lastPaint && Clock::now() - *lastPaint > kQuiet)) {
+        content.takeReplies(connection, false);
         xcb_generic_event_t* const event = xcb_poll_for_event(connection);
         if (event == nullptr) {
             std::this_thread::sleep_for(std::chrono::microseconds(100));
@@ -173,11 +320,13 @@ std::optional<Sample> runOnce(const Display& display, const std::string& program
                     firstPaint = now;
                 }
                 lastPaint = now;
+                content.damaged(connection, *damaged, now);
             }
         }
         std::free(event);
     }
     if (client != XCB_WINDOW_NONE) {
+        content.takeReplies(connection, true);
         sample.fillsWorkArea = fillsWorkArea(display, client);
         xcb_damage_destroy(connection, damage);
     }
@@ -185,23 +334,23 @@ std::optional<Sample> runOnce(const Display& display, const std::string& program
         const uint32_t none = XCB_EVENT_MASK_NO_EVENT;
         xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &none);
     }
+    sample.peakKilobytes = peakKilobytes(child);
     kill(child, SIGTERM);
     int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
+    waitpid(child, &status, 0);
     xcb_flush(connection);
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
         std::free(event);
     }
-    if (!firstPaint) {
+    if (!firstPaint || !content.at()) {
         return std::nullopt;
     }
     const auto sinceStart = [start](Clock::time_point at) {
         return std::chrono::duration<double, std::milli>(at - start).count();
     };
-    sample.firstPaintMs = sinceStart(*firstPaint);
+    sample.mappedMs = sinceStart(*firstPaint);
+    sample.firstContentMs = sinceStart(*content.at());
     sample.settledMs = sinceStart(*lastPaint);
-    sample.peakKilobytes = usage.ru_maxrss;
     return sample;
 }
 
@@ -268,36 +417,40 @@ int main(int argc, char* argv[])
     }
 
     std::vector<double> settled;
-    std::vector<double> first;
+    std::vector<double> content;
     std::vector<long> peaks;
     for (size_t p = 0; p < programs.size(); ++p) {
         std::vector<double> settledMs;
-        std::vector<double> firstMs;
+        std::vector<double> contentMs;
+        std::vector<double> mappedMs;
         std::vector<long> kb;
         int configures = 0;
         int mostConfigures = 0;
         int filled = 0;
         for (const Sample& s : samples[p]) {
             settledMs.push_back(s.settledMs);
-            firstMs.push_back(s.firstPaintMs);
+            contentMs.push_back(s.firstContentMs);
+            mappedMs.push_back(s.mappedMs);
             kb.push_back(s.peakKilobytes);
             configures += s.configuresAfterMap;
             mostConfigures = std::max(mostConfigures, s.configuresAfterMap);
             filled += s.fillsWorkArea ? 1 : 0;
         }
         settled.push_back(median(settledMs));
-        first.push_back(median(firstMs));
+        content.push_back(median(contentMs));
         peaks.push_back(median(kb));
         std::printf("%s\n  median %.1f ms to the end of the start-up paints, %.1f ms to the "
-                    "first; %d configures after the map in %d runs (at most %d in one); frame = "
-                    "work area in %d of %d runs; median peak %ld KiB\n",
-                    programs[p].c_str(), settled.back(), first.back(), configures, runs,
-                    mostConfigures, filled, runs, peaks.back());
+                    "first content paint, %.1f ms to the map; %d configures after the map in %d "
+                    "runs (at most %d in one); frame = work area in %d of %d runs; median peak "
+                    "%ld KiB\n",
+                    programs[p].c_str(), settled.back(), content.back(), median(mappedMs),
+                    configures, runs, mostConfigures, filled, runs, peaks.back());
     }
     for (size_t p = 1; p < programs.size(); ++p) {
-        std::printf("ratio %s / %s: end of paints %.3f, first paint %.3f, peak memory %.3f\n",
+        std::printf("ratio %s / %s: end of paints %.3f, first content paint %.3f, peak memory "
+                    "%.3f\n",
                     programs[0].c_str(), programs[p].c_str(), settled[0] / settled[p],
-                    first[0] / first[p],
+                    content[0] / content[p],
                     static_cast<double>(peaks[0]) / static_cast<double>(peaks[p]));
     }
     xcb_disconnect(display->connection);

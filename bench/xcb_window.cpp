@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
-// The lowest floor for the start-up comparison: a window made with xcb alone, filled black on
+// The lowest floor for the start-up comparison: a window made with xcb alone, filled white on
 // each expose, as large as the screen.
 #include <cstdint>
 #include <cstdlib>
@@ -34,14 +34,14 @@ int main()
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, pidAtom->atom, XCB_ATOM_CARDINAL,
                         32, 1, &pid);
     std::free(pidAtom);
-    const xcb_gcontext_t black = xcb_generate_id(connection);
-    xcb_create_gc(connection, black, window, XCB_GC_FOREGROUND, &screen->black_pixel);
+    const xcb_gcontext_t white = xcb_generate_id(connection);
+    xcb_create_gc(connection, white, window, XCB_GC_FOREGROUND, &screen->white_pixel);
     xcb_map_window(connection, window);
     xcb_flush(connection);
     while (xcb_generic_event_t* const event = xcb_wait_for_event(connection)) {
         if ((event->response_type & 0x7fU) == XCB_EXPOSE) {
             const xcb_rectangle_t all{0, 0, screen->width_in_pixels, screen->height_in_pixels};
-            xcb_poly_fill_rectangle(connection, window, black, 1, &all);
+            xcb_poly_fill_rectangle(connection, window, white, 1, &all);
             xcb_flush(connection);
         }
         std::free(event);
