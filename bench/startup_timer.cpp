@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -179,20 +180,20 @@ private:
         if (image == nullptr || !snapshot_) {
             return image != nullptr;
         }
-        const int rowBytes = area.width * 4;
-        const int snapshotRowBytes = snapshotArea_.width * 4;
+        const std::ptrdiff_t rowBytes = std::ptrdiff_t{area.width} * 4;
+        const std::ptrdiff_t snapshotRowBytes = std::ptrdiff_t{snapshotArea_.width} * 4;
         if (xcb_get_image_data_length(image) != rowBytes * area.height ||
             xcb_get_image_data_length(snapshot_.get()) != snapshotRowBytes * snapshotArea_.height ||
-            area.x + area.width > snapshotArea_.width ||
+            area.x < 0 || area.y < 0 || area.x + area.width > snapshotArea_.width ||
             area.y + area.height > snapshotArea_.height) {
             return true;
         }
         const uint8_t* const now = xcb_get_image_data(image);
         const uint8_t* const before = xcb_get_image_data(snapshot_.get());
-        for (int row = 0; row < area.height; ++row) {
+        for (std::ptrdiff_t row = 0; row < area.height; ++row) {
             if (std::memcmp(now + row * rowBytes,
-                            before + (area.y + row) * snapshotRowBytes + area.x * 4,
-                            rowBytes) != 0) {
+                            before + (area.y + row) * snapshotRowBytes + std::ptrdiff_t{area.x} * 4,
+                            static_cast<size_t>(rowBytes)) != 0) {
                 return true;
             }
         }
