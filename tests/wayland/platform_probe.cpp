@@ -4,6 +4,7 @@
 // Prints the platforms the game's display failure watch takes Qt to try, in order, then starts Qt
 // as the game does and prints the platform Qt took.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include <QGuiApplication>
@@ -20,5 +21,8 @@ int main(int argc, char* argv[])
     std::fflush(stdout);
     const QGuiApplication application(argc, argv);
     std::printf("taken: %s\n", qPrintable(QGuiApplication::platformName()));
-    return 0;
+    std::fflush(stdout);
+    // Out without tearing Qt down: Qt 6.4's Wayland platform leaves some of libwayland-client's
+    // allocations behind at exit, which the sanitizer build's leak check would report.
+    std::_Exit(0);
 }
