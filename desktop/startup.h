@@ -13,8 +13,9 @@ class QWidget;
 //
 // 1. The termination signals end the program from the first instruction on (handled as a quit
 //    once the event loop runs).
-// 2. The environment is set: Qt's work area from _NET_WORKAREA. Nothing changes it after this.
-// 3. fontconfig starts loading its configuration on a thread of its own.
+// 2. The environment is set: Qt's work area from _NET_WORKAREA. The program changes it no more.
+// 3. fontconfig starts loading its configuration on a thread of its own, which reads the
+//    environment meanwhile.
 // 4. The application object is made, Qt handed the program's name alone (the game takes no
 //    arguments, so none can change the window); a display that cannot be reached is told in one
 //    line and ends the program with status 1.
