@@ -95,9 +95,6 @@ public:
             return;
         }
         const bool first = !snapshotPending_ && !snapshot_;
-        if (first) {
-            firstDamage_ = at;
-        }
         const xcb_rectangle_t area =
             first ? xcb_rectangle_t{0, 0, damage.geometry.width, damage.geometry.height}
                   : damage.area;
@@ -142,13 +139,10 @@ public:
     }
 
     // A paint that reached the server before the pixels were read after the map is in them, and
-    // no later paint differs: then the first paint after the map's was the first content. Where
-    // the map's damage came before the timer watched the window, the first damage is the
-    // program's own paint, and nothing after it differs either.
-    std::optional<Clock::time_point> at() const
-    {
-        return found_ ? found_ : firstLook_ ? firstLook_ : firstDamage_;
-    }
+    // no later paint differs: then the first paint after the map's was the first content. Empty
+    // when only one paint came: where the map's damage came before the timer watched the
+    // window, that one is the program's own.
+    std::optional<Clock::time_point> at() const { return found_ ? found_ : firstLook_; }
 
 private:
     struct Look {
@@ -205,7 +199,6 @@ private:
     Owned<xcb_get_image_reply_t> snapshot_{nullptr, &std::free};
     xcb_rectangle_t snapshotArea_{};
     std::deque<Look> looks_;
-    std::optional<Clock::time_point> firstDamage_;
     std::optional<Clock::time_point> firstLook_;
     std::optional<Clock::time_point> found_;
 };
@@ -343,14 +336,14 @@ std::optional<Sample> runOnce(const Display& display, const std::string& program
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
         std::free(event);
     }
-    if (!firstPaint || !content.at()) {
+    if (!firstPaint) {
         return std::nullopt;
     }
     const auto sinceStart = [start](Clock::time_point at) {
         return std::chrono::duration<double, std::milli>(at - start).count();
     };
     sample.mappedMs = sinceStart(*firstPaint);
-    sample.firstContentMs = sinceStart(*content.at());
+    sample.firstContentMs = sinceStart(content.at().value_or(*firstPaint));
     sample.settledMs = sinceStart(*lastPaint);
     return sample;
 }

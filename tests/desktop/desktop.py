@@ -402,18 +402,14 @@ class Desktop:
         """The frame extents the window manager answers _NET_REQUEST_FRAME_EXTENTS with for a
         new, unmapped window; None without an answer."""
         from Xlib import X, Xatom, display  # pylint: disable=import-outside-toplevel
-        from Xlib.protocol import event  # pylint: disable=import-outside-toplevel
         connection = display.Display(self.env["DISPLAY"])
         try:
             screen = connection.screen()
             window = screen.root.create_window(0, 0, 400, 300, 0, screen.root_depth,
                                                event_mask=X.PropertyChangeMask)
             extents = connection.intern_atom("_NET_FRAME_EXTENTS")
-            screen.root.send_event(event.ClientMessage(
-                window=window, client_type=connection.intern_atom("_NET_REQUEST_FRAME_EXTENTS"),
-                data=(32, [0] * 5)), event_mask=X.SubstructureRedirectMask |
-                X.SubstructureNotifyMask)
             connection.sync()
+            self.send_to_root(window.id, "_NET_REQUEST_FRAME_EXTENTS")
             deadline = time.monotonic() + WAIT_SECONDS
             while time.monotonic() < deadline:
                 while connection.pending_events():

@@ -110,8 +110,9 @@ class WindowPlacement(unittest.TestCase):
                           "maps it, and frames it anew (the frame stays the work area)")
         told, given = self.desktop.frame_told_before_map(), self.desktop.frame_extents(self.window)
         if told != given:
-            # Mutter 44 and later draw frames in a client of their own, which makes a window's
-            # frame only once the window is mapped: until then they tell a frame of nothing.
+            # Mutter 48 (Debian 13) draws frames in a client of its own (mutter-x11-frames), which
+            # makes a window's frame only once the window is mapped: until then it tells a frame
+            # of nothing.
             self.skipTest(f"{WINDOW_MANAGER} tells the frame {told} before it maps a window, and "
                           f"then gives it the frame {given}")
         self.assertEqual(self.maps.size_when_taken_in(self.window), self.client_size(),
