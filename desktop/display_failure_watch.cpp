@@ -19,6 +19,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "desktop/platform_choice.h"
+
 namespace {
 
 std::string environment(const char* name)
@@ -26,30 +28,6 @@ std::string environment(const char* name)
     const char* const value = std::getenv(name);
     return value != nullptr ? value : "";
 }
-
-} // namespace
-
-std::vector<std::string> platformsQtTries()
-{
-    std::vector<std::string> platforms;
-    const std::string requested = environment("QT_QPA_PLATFORM");
-    if (!requested.empty()) {
-        for (size_t start = 0; start <= requested.size();) {
-            const size_t end = std::min(requested.find(';', start), requested.size());
-            const std::string entry = requested.substr(start, end - start);
-            platforms.push_back(entry.substr(0, entry.find(':'))); // options follow a colon
-            start = end + 1;
-        }
-        return platforms;
-    }
-    if (environment("XDG_SESSION_TYPE") == "wayland" || !environment("WAYLAND_DISPLAY").empty()) {
-        platforms.emplace_back("wayland");
-    }
-    platforms.emplace_back("xcb");
-    return platforms;
-}
-
-namespace {
 
 bool x11Reachable()
 {

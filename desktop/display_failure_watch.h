@@ -3,9 +3,6 @@
 
 #pragma once
 
-#include <string>
-#include <vector>
-
 // Watches the making of the application object. Where no display server the toolkit would try
 // can be reached (the X server in DISPLAY, or the Wayland compositor in WAYLAND_DISPLAY where Qt
 // tries Wayland first), the toolkit ends the program there with a fatal message and a core dump;
@@ -29,7 +26,3 @@ public:
 private:
     bool watching_ = true;
 };
-
-// The platforms Qt tries, in its order, by their plugins' names: those QT_QPA_PLATFORM names,
-// or else Wayland first wherever a Wayland session or display is named, and then X11.
-std::vector<std::string> platformsQtTries();

@@ -11,6 +11,7 @@
 #include "desktop/display_failure_watch.h"
 #include "desktop/first_frame.h"
 #include "desktop/font_configuration.h"
+#include "desktop/platform_choice.h"
 #include "desktop/termination_signals.h"
 #include "desktop/toolkit_translations.h"
 #include "desktop/work_area_fitter.h"
@@ -23,6 +24,7 @@ int runGame(int argc, char* argv[], const std::function<std::unique_ptr<QWidget>
     if (!qEnvironmentVariableIsSet("QT_RELY_ON_NET_WORKAREA_ATOM")) {
         qputenv("QT_RELY_ON_NET_WORKAREA_ATOM", "1");
     }
+    choosePlatform();
 
     FontConfigurationLoader fontConfiguration;
 

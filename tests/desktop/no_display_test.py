@@ -50,7 +50,8 @@ class NoDisplay(unittest.TestCase):
         self.assertIn(f'the X display "{display}"', self.run_game(DISPLAY=display))
 
     def test_a_wayland_display_without_its_compositor(self):
-        # Qt tries Wayland first in a Wayland session, and wherever WAYLAND_DISPLAY is set.
+        # Qt tries Wayland wherever a Wayland session or display is named; the game asks for X11
+        # first where an X server is named too.
         for session in ({"XDG_SESSION_TYPE": "wayland"}, {"XDG_SESSION_TYPE": "x11"}, {}):
             with self.subTest(**session), \
                     tempfile.TemporaryDirectory(prefix="runtime-") as runtime:
@@ -58,9 +59,12 @@ class NoDisplay(unittest.TestCase):
                 display = unused_x_display()
                 line = self.run_game(WAYLAND_DISPLAY="wayland-gone", XDG_RUNTIME_DIR=runtime,
                                      DISPLAY=display, **session)
-                self.assertIn(f'the Wayland display "wayland-gone" nor the X display "{display}"',
+                self.assertIn(f'the X display "{display}" nor the Wayland display "wayland-gone"',
                               line)
-
+                line = self.run_game(WAYLAND_DISPLAY="wayland-gone", XDG_RUNTIME_DIR=runtime,
+                                     **session)
+                self.assertIn('the Wayland display "wayland-gone" nor the X display (DISPLAY is '
+                              'not set)', line)
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
-"""The game's display failure watch names the displays Qt tried; here its idea of which platform
-Qt tries first is checked against the platform this system's Qt really takes, with an X server
-and a Wayland compositor both up, in each environment a desktop session may hand the game."""
+"""With an X server and a Wayland compositor both up, in each environment a desktop session may
+hand the game: the platform the game gets (X11 wherever the session offers it, unless the player
+asks otherwise), and the display failure watch's idea of which platform Qt tries first against
+the platform this system's Qt really takes."""
 
 import os
 import subprocess
@@ -20,23 +21,30 @@ LIVE = "wayland-0"  # the name the Wayland client library takes when WAYLAND_DIS
 GONE = "wayland-gone"
 
 # Each row: the variables set beside DISPLAY (a live X server) and XDG_RUNTIME_DIR (which holds
-# the live compositor's socket).
+# the live compositor's socket), None for one taken away, and the platform the game should get.
 ENVIRONMENTS = {
-    "an X session": {},
-    "an X session naming a compositor": {"WAYLAND_DISPLAY": LIVE},
-    "a session typed x11 naming a compositor": {"XDG_SESSION_TYPE": "x11",
-                                                "WAYLAND_DISPLAY": LIVE},
-    "a Wayland session": {"XDG_SESSION_TYPE": "wayland", "WAYLAND_DISPLAY": LIVE},
-    "a Wayland session naming no display": {"XDG_SESSION_TYPE": "wayland"},
-    "a Wayland session whose compositor is gone": {"XDG_SESSION_TYPE": "wayland",
-                                                   "WAYLAND_DISPLAY": GONE},
-    "a compositor named but gone": {"WAYLAND_DISPLAY": GONE},
-    "X11 asked for": {"QT_QPA_PLATFORM": "xcb", "WAYLAND_DISPLAY": LIVE},
-    "Wayland asked for": {"QT_QPA_PLATFORM": "wayland"},
-    "Wayland then X11 asked for, Wayland gone": {"QT_QPA_PLATFORM": "wayland;xcb",
-                                                 "WAYLAND_DISPLAY": GONE},
-    "X11 then Wayland asked for, X11 gone": {"QT_QPA_PLATFORM": "xcb;wayland",
-                                             "DISPLAY": ":9999"},
+    "an X session": ({}, "xcb"),
+    "an X session naming a compositor": ({"WAYLAND_DISPLAY": LIVE}, "xcb"),
+    "a session typed x11 naming a compositor": ({"XDG_SESSION_TYPE": "x11",
+                                                 "WAYLAND_DISPLAY": LIVE}, "xcb"),
+    "a Wayland session with Xwayland": ({"XDG_SESSION_TYPE": "wayland", "WAYLAND_DISPLAY": LIVE},
+                                        "xcb"),
+    "a Wayland session whose X server is gone": ({"XDG_SESSION_TYPE": "wayland",
+                                                  "WAYLAND_DISPLAY": LIVE, "DISPLAY": ":9999"},
+                                                 "wayland"),
+    "a Wayland session without an X server": ({"XDG_SESSION_TYPE": "wayland",
+                                               "WAYLAND_DISPLAY": LIVE, "DISPLAY": None},
+                                              "wayland"),
+    "a Wayland session naming no display": ({"XDG_SESSION_TYPE": "wayland"}, "xcb"),
+    "a Wayland session whose compositor is gone": ({"XDG_SESSION_TYPE": "wayland",
+                                                    "WAYLAND_DISPLAY": GONE}, "xcb"),
+    "a compositor named but gone": ({"WAYLAND_DISPLAY": GONE}, "xcb"),
+    "X11 asked for": ({"QT_QPA_PLATFORM": "xcb", "WAYLAND_DISPLAY": LIVE}, "xcb"),
+    "Wayland asked for": ({"QT_QPA_PLATFORM": "wayland"}, "wayland"),
+    "Wayland then X11 asked for, Wayland gone": ({"QT_QPA_PLATFORM": "wayland;xcb",
+                                                  "WAYLAND_DISPLAY": GONE}, "xcb"),
+    "X11 then Wayland asked for, X11 gone": ({"QT_QPA_PLATFORM": "xcb;wayland",
+                                              "DISPLAY": ":9999"}, "wayland"),
 }
 
 
@@ -55,24 +63,26 @@ class PlatformChoice(unittest.TestCase):
 
     def reachable(self, platform, env):
         if platform == "xcb":
-            return env["DISPLAY"] == self.desktop.env["DISPLAY"]
+            return env.get("DISPLAY") == self.desktop.env["DISPLAY"]
         if platform == "wayland":
             return env.get("WAYLAND_DISPLAY", LIVE) == LIVE
         self.fail(f"a platform the rows do not use: {platform}")
         return False
 
-    def test_the_watch_expects_the_platform_qt_takes(self):
-        for name, variables in ENVIRONMENTS.items():
+    def test_the_game_gets_its_platform_and_the_watch_expects_it(self):
+        for name, (variables, platform) in ENVIRONMENTS.items():
             with self.subTest(name):
                 env = {k: v for k, v in self.desktop.env.items()
                        if k not in ("WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM")}
                 env.update(XDG_RUNTIME_DIR=self.runtime, **variables)
+                env = {k: v for k, v in env.items() if v is not None}
                 done = subprocess.run([PROBE], env=env, capture_output=True, text=True,
                                       timeout=30, check=False)
                 self.assertEqual(done.returncode, 0, done.stderr)
                 lines = dict(line.split(": ", 1) for line in done.stdout.splitlines())
                 tried = lines["tried"].split()
                 expected = next((p for p in tried if self.reachable(p, env)), None)
+                self.assertEqual(lines["taken"], platform)
                 self.assertEqual(lines["taken"], expected, f"the watch's order: {tried}")
 
 

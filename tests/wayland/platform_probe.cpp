@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
-// Prints the platforms the game's display failure watch takes Qt to try, in order, then starts Qt
-// as the game does and prints the platform Qt took.
+// Chooses the platform as the game does, prints the platforms the game's display failure watch
+// then takes Qt to try, in order, then starts Qt as the game does and prints the platform Qt
+// took.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include <QGuiApplication>
 
-#include "desktop/display_failure_watch.h"
+#include "desktop/platform_choice.h"
 
 int main(int argc, char* argv[])
 {
+    choosePlatform();
     std::string tried;
     for (const std::string& platform : platformsQtTries()) {
         tried += platform + ' ';
