@@ -14,12 +14,20 @@ std::string environment(const char* name)
     return value != nullptr ? value : "";
 }
 
+// XDG_CURRENT_DESKTOP is a colon-separated list of names, most specific first.
+bool desktopIsGnomeOrKde()
+{
+    const std::string desktops = ':' + environment("XDG_CURRENT_DESKTOP") + ':';
+    return desktops.find(":GNOME:") != std::string::npos ||
+           desktops.find(":KDE:") != std::string::npos;
+}
+
 } // namespace
 
 void choosePlatform()
 {
     if (environment("QT_QPA_PLATFORM").empty() && !environment("DISPLAY").empty() &&
-        platformsQtTries().front() == "wayland") {
+        desktopIsGnomeOrKde() && platformsQtTries().front() == "wayland") {
         setenv("QT_QPA_PLATFORM", "xcb;wayland", 1);
     }
 }

@@ -14,7 +14,7 @@ class QWidget;
 // 1. The termination signals end the program from the first instruction on (handled as a quit
 //    once the event loop runs).
 // 2. The environment is set: Qt's work area from _NET_WORKAREA, and X11 before Wayland where a
-//    session offers both. The program changes it no more.
+//    GNOME or KDE session offers both. The program changes it no more.
 // 3. fontconfig starts loading its configuration on a thread of its own, which reads the
 //    environment meanwhile.
 // 4. The application object is made, Qt handed the program's name alone (the game takes no

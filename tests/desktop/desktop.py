@@ -114,7 +114,8 @@ class Desktop:
         self.accessibility = accessibility
         self.processes = []
         self.env = dict(os.environ)
-        for variable in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "XAUTHORITY"):
+        for variable in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "XAUTHORITY",
+                         "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP"):
             self.env.pop(variable, None)
         self.env["QT_QPA_PLATFORMTHEME"] = ""
         if accessibility:

@@ -25,7 +25,8 @@ def unused_x_display():
 class NoDisplay(unittest.TestCase):
     def run_game(self, **variables):
         env = {k: v for k, v in os.environ.items()
-               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM")}
+               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE",
+                            "XDG_CURRENT_DESKTOP", "QT_QPA_PLATFORM")}
         env.update(variables)
         with tempfile.TemporaryDirectory(prefix="no-display-") as folder:
             done = subprocess.run(
@@ -50,21 +51,19 @@ class NoDisplay(unittest.TestCase):
         self.assertIn(f'the X display "{display}"', self.run_game(DISPLAY=display))
 
     def test_a_wayland_display_without_its_compositor(self):
-        # Qt tries Wayland wherever a Wayland session or display is named; the game asks for X11
-        # first where an X server is named too.
+        # Qt tries Wayland first wherever a Wayland session or display is named; the game asks
+        # for X11 first in a GNOME or KDE session that names an X server too.
         for session in ({"XDG_SESSION_TYPE": "wayland"}, {"XDG_SESSION_TYPE": "x11"}, {}):
             with self.subTest(**session), \
                     tempfile.TemporaryDirectory(prefix="runtime-") as runtime:
                 os.chmod(runtime, 0o700)
                 display = unused_x_display()
-                line = self.run_game(WAYLAND_DISPLAY="wayland-gone", XDG_RUNTIME_DIR=runtime,
-                                     DISPLAY=display, **session)
+                variables = dict(WAYLAND_DISPLAY="wayland-gone", XDG_RUNTIME_DIR=runtime,
+                                 DISPLAY=display, **session)
+                self.assertIn(f'the Wayland display "wayland-gone" nor the X display "{display}"',
+                              self.run_game(**variables))
                 self.assertIn(f'the X display "{display}" nor the Wayland display "wayland-gone"',
-                              line)
-                line = self.run_game(WAYLAND_DISPLAY="wayland-gone", XDG_RUNTIME_DIR=runtime,
-                                     **session)
-                self.assertIn('the Wayland display "wayland-gone" nor the X display (DISPLAY is '
-                              'not set)', line)
+                              self.run_game(**variables, XDG_CURRENT_DESKTOP="GNOME"))
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

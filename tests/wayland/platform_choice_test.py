@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
 """With an X server and a Wayland compositor both up, in each environment a desktop session may
-hand the game: the platform the game gets (X11 wherever the session offers it, unless the player
-asks otherwise), and the display failure watch's idea of which platform Qt tries first against
+hand the game: the platform the game gets (X11 wherever a GNOME or KDE session offers it, unless
+the player asks otherwise), and the display failure watch's idea of which platform Qt tries first against
 the platform this system's Qt really takes."""
 
 import os
@@ -22,25 +22,30 @@ GONE = "wayland-gone"
 
 # Each row: the variables set beside DISPLAY (a live X server) and XDG_RUNTIME_DIR (which holds
 # the live compositor's socket), None for one taken away, and the platform the game should get.
+GNOME = {"XDG_SESSION_TYPE": "wayland", "XDG_CURRENT_DESKTOP": "GNOME"}
 ENVIRONMENTS = {
     "an X session": ({}, "xcb"),
-    "an X session naming a compositor": ({"WAYLAND_DISPLAY": LIVE}, "xcb"),
+    "an X session naming a compositor": ({"WAYLAND_DISPLAY": LIVE}, "wayland"),
     "a session typed x11 naming a compositor": ({"XDG_SESSION_TYPE": "x11",
-                                                 "WAYLAND_DISPLAY": LIVE}, "xcb"),
-    "a Wayland session with Xwayland": ({"XDG_SESSION_TYPE": "wayland", "WAYLAND_DISPLAY": LIVE},
-                                        "xcb"),
-    "a Wayland session whose X server is gone": ({"XDG_SESSION_TYPE": "wayland",
-                                                  "WAYLAND_DISPLAY": LIVE, "DISPLAY": ":9999"},
-                                                 "wayland"),
-    "a Wayland session without an X server": ({"XDG_SESSION_TYPE": "wayland",
-                                               "WAYLAND_DISPLAY": LIVE, "DISPLAY": None},
-                                              "wayland"),
-    "a Wayland session naming no display": ({"XDG_SESSION_TYPE": "wayland"}, "xcb"),
-    "a Wayland session whose compositor is gone": ({"XDG_SESSION_TYPE": "wayland",
-                                                    "WAYLAND_DISPLAY": GONE}, "xcb"),
+                                                 "WAYLAND_DISPLAY": LIVE}, "wayland"),
+    "a GNOME Wayland session with Xwayland": ({**GNOME, "WAYLAND_DISPLAY": LIVE}, "xcb"),
+    "Ubuntu's GNOME Wayland session": ({**GNOME, "XDG_CURRENT_DESKTOP": "ubuntu:GNOME",
+                                        "WAYLAND_DISPLAY": LIVE}, "xcb"),
+    "a KDE Wayland session with Xwayland": ({**GNOME, "XDG_CURRENT_DESKTOP": "KDE",
+                                             "WAYLAND_DISPLAY": LIVE}, "xcb"),
+    "a Weston session with Xwayland": ({"XDG_SESSION_TYPE": "wayland", "WAYLAND_DISPLAY": LIVE},
+                                       "wayland"),
+    "a GNOME Wayland session whose X server is gone": ({**GNOME, "WAYLAND_DISPLAY": LIVE,
+                                                        "DISPLAY": ":9999"}, "wayland"),
+    "a GNOME Wayland session without an X server": ({**GNOME, "WAYLAND_DISPLAY": LIVE,
+                                                     "DISPLAY": None}, "wayland"),
+    "a GNOME Wayland session naming no display": (GNOME, "xcb"),
+    "a GNOME Wayland session whose compositor is gone": ({**GNOME, "WAYLAND_DISPLAY": GONE},
+                                                         "xcb"),
     "a compositor named but gone": ({"WAYLAND_DISPLAY": GONE}, "xcb"),
     "X11 asked for": ({"QT_QPA_PLATFORM": "xcb", "WAYLAND_DISPLAY": LIVE}, "xcb"),
-    "Wayland asked for": ({"QT_QPA_PLATFORM": "wayland"}, "wayland"),
+    "Wayland asked for in a GNOME session": ({**GNOME, "QT_QPA_PLATFORM": "wayland",
+                                              "WAYLAND_DISPLAY": LIVE}, "wayland"),
     "Wayland then X11 asked for, Wayland gone": ({"QT_QPA_PLATFORM": "wayland;xcb",
                                                   "WAYLAND_DISPLAY": GONE}, "xcb"),
     "X11 then Wayland asked for, X11 gone": ({"QT_QPA_PLATFORM": "xcb;wayland",
@@ -73,7 +78,8 @@ class PlatformChoice(unittest.TestCase):
         for name, (variables, platform) in ENVIRONMENTS.items():
             with self.subTest(name):
                 env = {k: v for k, v in self.desktop.env.items()
-                       if k not in ("WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM")}
+                       if k not in ("WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP",
+                                    "QT_QPA_PLATFORM")}
                 env.update(XDG_RUNTIME_DIR=self.runtime, **variables)
                 env = {k: v for k, v in env.items() if v is not None}
                 done = subprocess.run([PROBE], env=env, capture_output=True, text=True,

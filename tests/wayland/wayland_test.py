@@ -43,10 +43,10 @@ class GameUnderWayland(unittest.TestCase):
         wait_until(lambda: os.path.exists(os.path.join(cls.runtime.name, "wayland-test")),
                    "Weston's socket")
         cls.weston = wait_until(cls.weston_window, "Weston's window")
-        env["WAYLAND_DISPLAY"] = "wayland-test"
-        env["QT_QPA_PLATFORM"] = "wayland"
-        game = cls.desktop.spawn(EXECUTABLE)
-        del env["QT_QPA_PLATFORM"], env["WAYLAND_DISPLAY"]
+        # As a Weston session starts a program: the game takes Wayland there, with an X server
+        # named beside it all the same.
+        game = cls.desktop.spawn(EXECUTABLE, env=dict(env, WAYLAND_DISPLAY="wayland-test",
+                                                      XDG_SESSION_TYPE="wayland"))
         wait_until(lambda: cls.a11y.find(cls.a11y.application(APP_ID), "filler"),
                    "the game's window", alive=game)
 

@@ -1,0 +1,223 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
+
+"""The game in the Wayland sessions of GNOME and KDE, as their own compositors run them: mutter
+or KWin (BAC_COMPOSITOR), each with Xwayland, nested in the tests' own X server. The tests give
+real input to the host server, which the compositor passes on as a session's keyboard and
+pointer would, and read the game through Xwayland.
+
+The game is started as such a session starts a program (WAYLAND_DISPLAY, XDG_SESSION_TYPE,
+XDG_CURRENT_DESKTOP and DISPLAY set, QT_QPA_PLATFORM not), and so runs on X11 through Xwayland.
+(Weston's sessions, where it runs on Wayland itself, are tested in wayland_test.py.)"""
+
+import argparse
+import glob
+import os
+import re
+import shutil
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
+
+from desktop import (APP_ID, Desktop, MapRecorder, run_tests, start_desktop_for,  # noqa: E402
+                     wait_until)
+
+EXECUTABLE = os.environ["BAC_EXECUTABLE"]
+TITLE = os.environ["BAC_WINDOW_TITLE"]
+BOX_TITLE = os.path.basename(EXECUTABLE)
+COMPOSITOR = os.environ.get("BAC_COMPOSITOR", "mutter")
+DESKTOP = {"mutter": "GNOME", "kwin": "KDE"}[COMPOSITOR]
+OUTPUT = (1024, 768)
+SOCKET = "wayland-session"
+
+
+def compositor_command(host_display, runtime):
+    width, height = map(str, OUTPUT)
+    if COMPOSITOR == "mutter":
+        return ["dbus-run-session", "--", "mutter", "--wayland", "--nested",
+                f"--wayland-display={SOCKET}"]
+    # kwin_wayland carries a file capability that a container's root may not be granted, so
+    # it runs from a copy, which loses it; KWin's platform plugin wants the copy's name to be
+    # kwin_wayland too.
+    copy = os.path.join(runtime, "bin", "kwin_wayland")
+    os.makedirs(os.path.dirname(copy))
+    shutil.copy(shutil.which("kwin_wayland"), copy)
+    return ["dbus-run-session", "--", copy, f"--socket={SOCKET}", "--x11-display",
+            host_display, f"--width={width}", f"--height={height}", "--xwayland"]
+
+
+def processes_of_session(session):
+    """The ids of the processes in that session, whose leader the tests started."""
+    for stat_path in glob.glob("/proc/[0-9]*/stat"):
+        try:
+            with open(stat_path, encoding="ascii", errors="replace") as stat:
+                if int(stat.read().rpartition(")")[2].split()[3]) == session:
+                    yield int(stat_path.split("/")[2])
+        except OSError:
+            continue  # a process that ended meanwhile
+
+
+def x_displays_of_session(session):
+    """The X display numbers whose sockets a process of that session listens on."""
+    inodes = set()
+    for pid in processes_of_session(session):
+        try:
+            for fd in os.scandir(f"/proc/{pid}/fd"):
+                target = os.readlink(fd.path)
+                if target.startswith("socket:["):
+                    inodes.add(target[8:-1])
+        except OSError:
+            continue
+    with open("/proc/net/unix", encoding="ascii") as table:
+        rows = [line.split() for line in table.readlines()[1:]]
+    return sorted(int(m.group(1)) for row in rows if len(row) == 8 and row[6] in inodes
+                  for m in [re.search(r"/tmp/\.X11-unix/X(\d+)$", row[7])] if m)
+
+
+class Session(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.host = start_desktop_for(cls, width=OUTPUT[0] + 200, height=OUTPUT[1] + 200)
+        import accessibility  # pylint: disable=import-outside-toplevel
+        cls.a11y = accessibility
+        runtime = tempfile.TemporaryDirectory(prefix="wayland-")
+        cls.addClassCleanup(runtime.cleanup)
+        os.chmod(runtime.name, 0o700)
+        env = dict(cls.host.env, XDG_RUNTIME_DIR=runtime.name,
+                   MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{OUTPUT[0]}x{OUTPUT[1]}")
+        compositor = cls.host.spawn(*compositor_command(cls.host.env["DISPLAY"], runtime.name),
+                                    env=env)
+        wait_until(lambda: os.path.exists(os.path.join(runtime.name, SOCKET)),
+                   f"{COMPOSITOR}'s Wayland socket", alive=compositor)
+        number = wait_until(lambda: x_displays_of_session(compositor.pid),
+                            f"{COMPOSITOR}'s Xwayland", alive=compositor)[0]
+        cls.output = wait_until(lambda: cls.compositor_window(compositor),
+                                f"{COMPOSITOR}'s window", alive=compositor)
+
+        # The session as its programs see it, read through Xwayland.
+        cls.session = Desktop(width=OUTPUT[0], height=OUTPUT[1])
+        cls.addClassCleanup(cls.session.stop)
+        cls.session.env = dict(env, DISPLAY=f":{number}", WAYLAND_DISPLAY=SOCKET,
+                               XDG_SESSION_TYPE="wayland", XDG_CURRENT_DESKTOP=DESKTOP)
+        del cls.session.env["MUTTER_DEBUG_DUMMY_MODE_SPECS"]
+        if COMPOSITOR == "mutter":  # whose Xwayland takes only the clients it authorizes
+            authority = wait_until(lambda: glob.glob(os.path.join(runtime.name,
+                                                                  ".mutter-Xwaylandauth.*")),
+                                   "mutter's Xwayland authority file", alive=compositor)[0]
+            cls.session.env["XAUTHORITY"] = authority
+            os.environ["XAUTHORITY"] = authority  # for Xlib's connections in this process
+        # The compositor publishes its X11 window manager's check window once it manages.
+        wait_until(cls.session.supporting_wm_check, f"{COMPOSITOR}'s X11 window manager",
+                   alive=compositor)
+
+        cls.maps = MapRecorder(cls.session)
+        cls.addClassCleanup(cls.maps.close)
+        cls.game = cls.host.spawn(EXECUTABLE, env=cls.session.env)
+        cls.window = wait_until(lambda: cls.session.window_of(cls.game, f"^{TITLE}$"),
+                                "the game's window on Xwayland", alive=cls.game)
+
+    @classmethod
+    def compositor_window(cls, compositor):
+        """The compositor's output window on the host server, found by its process (mutter's has
+        no WM_NAME)."""
+        for pid in processes_of_session(compositor.pid):
+            window = cls.host.window_of(argparse.Namespace(pid=pid), "")
+            if window is not None:
+                return window
+        return None
+
+    # Real input, through the host -------------------------------------------------------------
+
+    def host_point(self, x, y):
+        left, top = self.host.client(self.output)
+        return str(left + x), str(top + y)
+
+    def pointer_to(self, x, y):
+        # A nested compositor learns where the pointer is as it moves in its window.
+        for step in (8, 4, 0):
+            self.host.xdotool("mousemove", *self.host_point(x + step, y + step))
+            time.sleep(0.05)
+
+    def click(self, x, y, button="1", repeat="1"):
+        self.pointer_to(x, y)
+        self.host.xdotool("click", "--repeat", repeat, "--delay", "80", button)
+
+    def title_point(self):
+        x, y, width, _ = self.session.frame(self.window)
+        top = self.session.frame_extents(self.window)[2]
+        return x + width // 2, y + top // 2
+
+    def click_into_the_guess_box(self):
+        x, y = self.session.client(self.window)
+        self.host.xdotool("windowactivate", "--sync", str(self.output))
+        self.click(x + 320, y + 40)
+
+    # Checks ------------------------------------------------------------------------------------
+
+    def fits(self):
+        return self.session.frame(self.window) == self.session.work_area()
+
+    def wait_fitted(self, after):
+        wait_until(self.fits, f"the window to fill the work area {after}", alive=self.game)
+
+    def box(self):
+        return self.session.window_of(self.game, f"^{re.escape(BOX_TITLE)}$")
+
+    def test_1_fills_the_work_area_from_its_first_frame(self):
+        self.wait_fitted("at the start")
+        if "_NET_REQUEST_FRAME_EXTENTS" not in self.session.x("xprop", "-root", "_NET_SUPPORTED"):
+            self.skipTest(f"{COMPOSITOR} cannot tell a frame before it maps the window")
+        x, y, width, height = self.session.frame(self.window)
+        extents = self.session.frame_extents(self.window)
+        self.assertEqual(self.maps.size_when_taken_in(self.window),
+                         (width - extents[0] - extents[1], height - extents[2] - extents[3]),
+                         "the size the window was first shown at")
+        self.assertEqual((x, y), self.session.work_area()[:2])
+
+    def test_2_stays_so_after_a_title_drag_and_a_double_click(self):
+        self.wait_fitted("at the start")
+        x, y = self.title_point()
+        self.pointer_to(x, y)
+        self.host.xdotool("mousedown", "1")
+        time.sleep(0.3)
+        for step in range(1, 7):
+            self.host.xdotool("mousemove", *self.host_point(x + 20 * step, y + 15 * step))
+            time.sleep(0.05)
+        self.host.xdotool("mouseup", "1")
+        self.wait_fitted("a title bar drag")
+        self.click(*self.title_point(), repeat="2")
+        time.sleep(0.5)
+        self.wait_fitted("a double-click on the title")
+
+    def test_3_the_message_box_is_centred_and_its_dismissing_key_goes_no_further(self):
+        self.click_into_the_guess_box()
+        self.host.xdotool("type", "--delay", "40", "12")
+        self.host.xdotool("key", "Return")
+        box = wait_until(self.box, "the message box", alive=self.game)
+        actions = set(re.findall(r"_NET_WM_ACTION_(\w+)",
+                                 self.session.property(box, "_NET_WM_ALLOWED_ACTIONS")))
+        self.assertFalse(actions & {"MAXIMIZE_HORZ", "MAXIMIZE_VERT"}, actions)
+        if COMPOSITOR == "mutter":  # KWin offers to minimize any window
+            self.assertNotIn("MINIMIZE", actions)
+
+        def centre_offset():
+            x, y, width, height = self.session.frame(box)
+            return (2 * x + width - OUTPUT[0], 2 * y + height - OUTPUT[1])
+        wait_until(lambda: all(abs(d) <= 2 for d in centre_offset()),
+                   "the box centred on the screen", alive=self.game)
+        # Modal: a click on the window behind leaves the box up.
+        x, y = self.session.client(self.window)
+        self.click(x + 400, y + 400)
+        time.sleep(0.3)
+        self.assertIsNotNone(self.box())
+        self.host.xdotool("key", "Return")
+        wait_until(lambda: self.box() is None, "the box to be dismissed", alive=self.game)
+        time.sleep(0.5)
+        self.assertIsNone(self.box(), "the dismissing key refused the guess again")
+
+
+if __name__ == "__main__":
+    run_tests()
