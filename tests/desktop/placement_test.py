@@ -231,9 +231,14 @@ class WindowPlacement(unittest.TestCase):
             self.skipTest(f"{WINDOW_MANAGER} binds no tiling keys")
         for key in keys:
             with self.subTest(key=key):
-                self.focus_game()
-                given = self.assert_refitted_and_quiet(
-                    lambda key=key: self.desktop.xdotool("key", key), key)
+                # Mutter 48 (Debian 13) now and then lets a key go by untaken, just after the
+                # window was focused; the key is pressed again until it tiles the window.
+                for _ in range(3):
+                    self.focus_game()
+                    given = self.assert_refitted_and_quiet(
+                        lambda key=key: self.desktop.xdotool("key", key), key)
+                    if any(size != given[-1] for size in given):
+                        break
                 self.assertTrue(any(size != given[-1] for size in given),
                                 f"{key} tiled the window: {given}")
 
