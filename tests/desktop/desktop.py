@@ -13,6 +13,7 @@ stop() copies to the fixture's standard error."""
 
 import atexit
 import ctypes
+import faulthandler
 import glob
 import os
 import re
@@ -494,7 +495,10 @@ def start_desktop_for(test_class, panel=None, **options):
 
 def run_tests():
     """Runs the calling module's tests; exits 77 when all of them were skipped (for want of a
-    display server or a window manager)."""
+    display server or a window manager). A run that nears its CTest timeout (BAC_TEST_TIMEOUT)
+    prints where each of its threads stands, before CTest kills it without a word."""
+    if os.environ.get("BAC_TEST_TIMEOUT"):
+        faulthandler.dump_traceback_later(max(1, int(os.environ["BAC_TEST_TIMEOUT"]) - 15))
     result = unittest.main(module="__main__", exit=False, verbosity=2).result
     if result.wasSuccessful() and result.skipped and len(result.skipped) >= result.testsRun:
         print(f"SKIPPED: {result.skipped[0][1]}")

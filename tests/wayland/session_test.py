@@ -32,6 +32,10 @@ COMPOSITOR = os.environ.get("BAC_COMPOSITOR", "mutter")
 DESKTOP = {"mutter": "GNOME", "kwin": "KDE"}[COMPOSITOR]
 OUTPUT = (1024, 768)
 SOCKET = "wayland-session"
+# The keys each desktop binds to tiling a window (mutter's super+Up and super+Down maximize and
+# restore, which give a window that fills the work area no other size).
+KEYS = {"mutter": ["super+Left", "super+Right"],
+        "kwin": ["super+Left", "super+Right", "super+Up", "super+Down"]}
 
 
 def compositor_command(host_display, runtime):
@@ -192,7 +196,31 @@ class Session(unittest.TestCase):
         time.sleep(0.5)
         self.wait_fitted("a double-click on the title")
 
-    def test_3_the_message_box_is_centred_and_its_dismissing_key_goes_no_further(self):
+    def test_3_stays_so_after_the_desktops_keys_and_buttons(self):
+        self.click_into_the_guess_box()
+        for key in KEYS[COMPOSITOR]:
+            with self.subTest(key=key):
+                self.wait_fitted("before the key")
+                # Each key must have reached the desktop: it gave the window another size.
+                for _ in range(3):
+                    sizes = self.session.configures(self.window)
+                    self.host.xdotool("key", key)
+                    time.sleep(1)
+                    given = sizes()
+                    if any(size != given[-1] for size in given):
+                        break
+                self.assertTrue(any(size != given[-1] for size in given),
+                                f"{key} changed nothing: {given}")
+                self.wait_fitted(f"{key}")
+        if COMPOSITOR == "kwin":  # mutter's title bar offers the window no maximize button
+            x, y, width, _ = self.session.frame(self.window)
+            maximize = (x + width - 48, self.title_point()[1])
+            for press in ("maximize", "restore"):
+                self.click(*maximize)
+                time.sleep(0.5)
+                self.wait_fitted(f"the {press} button")
+
+    def test_4_the_message_box_is_centred_and_its_dismissing_key_goes_no_further(self):
         self.click_into_the_guess_box()
         self.host.xdotool("type", "--delay", "40", "12")
         self.host.xdotool("key", "Return")
