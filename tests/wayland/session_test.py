@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
 """The game in the Wayland sessions of GNOME and KDE, as their own compositors run them: mutter
-or KWin (BAC_COMPOSITOR), each with Xwayland, nested in the tests' own X server. The tests give
+or KWin (BAC_COMPOSITOR), each with Xwayland, nested in the tests' own X server, at scale 1 or 2
+(BAC_SCALE). The tests give
 real input to the host server, which the compositor passes on as a session's keyboard and
 pointer would, and read the game through Xwayland.
 
@@ -30,7 +31,10 @@ TITLE = os.environ["BAC_WINDOW_TITLE"]
 BOX_TITLE = os.path.basename(EXECUTABLE)
 COMPOSITOR = os.environ.get("BAC_COMPOSITOR", "mutter")
 DESKTOP = {"mutter": "GNOME", "kwin": "KDE"}[COMPOSITOR]
-OUTPUT = (1024, 768)
+# The compositor's scale (BAC_SCALE); the output is the larger at scale 2, so that its work area
+# still holds the window.
+SCALE = int(os.environ.get("BAC_SCALE", "1"))
+OUTPUT = (1024, 768) if SCALE == 1 else (1600, 1200)
 SOCKET = "wayland-session"
 # The keys each desktop binds to tiling a window (mutter's super+Up and super+Down maximize and
 # restore, which give a window that fills the work area no other size).
@@ -39,7 +43,6 @@ KEYS = {"mutter": ["super+Left", "super+Right"],
 
 
 def compositor_command(host_display, runtime):
-    width, height = map(str, OUTPUT)
     if COMPOSITOR == "mutter":
         return ["dbus-run-session", "--", "mutter", "--wayland", "--nested",
                 f"--wayland-display={SOCKET}"]
@@ -49,8 +52,10 @@ def compositor_command(host_display, runtime):
     copy = os.path.join(runtime, "bin", "kwin_wayland")
     os.makedirs(os.path.dirname(copy))
     shutil.copy(shutil.which("kwin_wayland"), copy)
+    # KWin's window on the host is as many logical pixels wide as asked.
     return ["dbus-run-session", "--", copy, f"--socket={SOCKET}", "--x11-display",
-            host_display, f"--width={width}", f"--height={height}", "--xwayland"]
+            host_display, f"--width={OUTPUT[0] // SCALE}", f"--height={OUTPUT[1] // SCALE}",
+            f"--scale={SCALE}", "--xwayland"]
 
 
 def processes_of_session(session):
@@ -91,7 +96,8 @@ class Session(unittest.TestCase):
         cls.addClassCleanup(runtime.cleanup)
         os.chmod(runtime.name, 0o700)
         env = dict(cls.host.env, XDG_RUNTIME_DIR=runtime.name,
-                   MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{OUTPUT[0]}x{OUTPUT[1]}")
+                   MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{OUTPUT[0]}x{OUTPUT[1]}",
+                   MUTTER_DEBUG_DUMMY_MONITOR_SCALES=str(SCALE))
         compositor = cls.host.spawn(*compositor_command(cls.host.env["DISPLAY"], runtime.name),
                                     env=env)
         wait_until(lambda: os.path.exists(os.path.join(runtime.name, SOCKET)),
@@ -107,6 +113,7 @@ class Session(unittest.TestCase):
         cls.session.env = dict(env, DISPLAY=f":{number}", WAYLAND_DISPLAY=SOCKET,
                                XDG_SESSION_TYPE="wayland", XDG_CURRENT_DESKTOP=DESKTOP)
         del cls.session.env["MUTTER_DEBUG_DUMMY_MODE_SPECS"]
+        del cls.session.env["MUTTER_DEBUG_DUMMY_MONITOR_SCALES"]
         if COMPOSITOR == "mutter":  # whose Xwayland takes only the clients it authorizes
             authority = wait_until(lambda: glob.glob(os.path.join(runtime.name,
                                                                   ".mutter-Xwaylandauth.*")),
@@ -116,6 +123,8 @@ class Session(unittest.TestCase):
         # The compositor publishes its X11 window manager's check window once it manages.
         wait_until(cls.session.supporting_wm_check, f"{COMPOSITOR}'s X11 window manager",
                    alive=compositor)
+        # What the session takes for the whole screen where no work area is published.
+        cls.session.width, cls.session.height = cls.screen_size()
 
         cls.maps = MapRecorder(cls.session)
         cls.addClassCleanup(cls.maps.close)
@@ -136,8 +145,17 @@ class Session(unittest.TestCase):
     # Real input, through the host -------------------------------------------------------------
 
     def host_point(self, x, y):
+        """The host's point for a point of the session's X screen, which at a compositor's scale
+        may count logical pixels."""
         left, top = self.host.client(self.output)
-        return str(left + x), str(top + y)
+        ratio = OUTPUT[0] / self.screen_size()[0]
+        return str(left + round(x * ratio)), str(top + round(y * ratio))
+
+    @classmethod
+    def screen_size(cls):
+        info = cls.session.x("xwininfo", "-root")
+        return tuple(int(re.search(rf"{name}:\s+(\d+)", info).group(1))
+                     for name in ("Width", "Height"))
 
     def pointer_to(self, x, y):
         # A nested compositor learns where the pointer is as it moves in its window.
@@ -233,7 +251,8 @@ class Session(unittest.TestCase):
 
         def centre_offset():
             x, y, width, height = self.session.frame(box)
-            return (2 * x + width - OUTPUT[0], 2 * y + height - OUTPUT[1])
+            screen_width, screen_height = self.screen_size()
+            return (2 * x + width - screen_width, 2 * y + height - screen_height)
         wait_until(lambda: all(abs(d) <= 2 for d in centre_offset()),
                    "the box centred on the screen", alive=self.game)
         # Modal: a click on the window behind leaves the box up.
