@@ -18,6 +18,7 @@ import re
 import shutil
 import sys
 import tempfile
+import threading
 import time
 import unittest
 
@@ -86,6 +87,22 @@ def x_displays_of_session(session):
                   for m in [re.search(r"/tmp/\.X11-unix/X(\d+)$", row[7])] if m)
 
 
+def recorder_of(session):
+    """A MapRecorder on the session's X server. Now and then, on a loaded machine, Xlib's
+    connection set-up with mutter's Xwayland waits for a reply that never comes (seen under
+    mutter 48, a few times in some twenty runs); a connection that gets no answer in a few seconds
+    is left behind, on a thread of its own, for another."""
+    for _ in range(3):
+        made = []
+        connecting = threading.Thread(target=lambda: made.append(MapRecorder(session)),
+                                      daemon=True)
+        connecting.start()
+        connecting.join(timeout=5)
+        if made:
+            return made[0]
+    raise AssertionError(f"no answer from the X server {session.env['DISPLAY']}")
+
+
 class Session(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -126,7 +143,7 @@ class Session(unittest.TestCase):
         # What the session takes for the whole screen where no work area is published.
         cls.session.width, cls.session.height = cls.screen_size()
 
-        cls.maps = MapRecorder(cls.session)
+        cls.maps = recorder_of(cls.session)
         cls.addClassCleanup(cls.maps.close)
         cls.game = cls.host.spawn(EXECUTABLE, env=cls.session.env)
         cls.window = wait_until(lambda: cls.session.window_of(cls.game, f"^{TITLE}$"),
@@ -194,6 +211,11 @@ class Session(unittest.TestCase):
             self.skipTest(f"{COMPOSITOR} cannot tell a frame before it maps the window")
         x, y, width, height = self.session.frame(self.window)
         extents = self.session.frame_extents(self.window)
+        told = self.session.frame_told_before_map()
+        if told != extents:
+            # As on X11: mutter 48 (Debian 13) frames a window only once it is mapped.
+            self.skipTest(f"{COMPOSITOR} tells the frame {told} before it maps a window, and "
+                          f"then gives it the frame {extents}")
         self.assertEqual(self.maps.size_when_taken_in(self.window),
                          (width - extents[0] - extents[1], height - extents[2] - extents[3]),
                          "the size the window was first shown at")
