@@ -3,29 +3,26 @@
 
 """The game in the Wayland sessions of GNOME and KDE, as their own compositors run them: mutter
 or KWin (BAC_COMPOSITOR), each with Xwayland, nested in the tests' own X server, at scale 1 or 2
-(BAC_SCALE). The tests give
-real input to the host server, which the compositor passes on as a session's keyboard and
-pointer would, and read the game through Xwayland.
+(BAC_SCALE). The tests give real input to the host server, which the compositor passes on as a
+session's keyboard and pointer would, and read the game through Xwayland.
 
 The game is started as such a session starts a program (WAYLAND_DISPLAY, XDG_SESSION_TYPE,
 XDG_CURRENT_DESKTOP and DISPLAY set, QT_QPA_PLATFORM not), and so runs on X11 through Xwayland.
 (Weston's sessions, where it runs on Wayland itself, are tested in wayland_test.py.)"""
 
-import argparse
 import glob
 import os
 import re
 import shutil
+import subprocess
 import sys
 import tempfile
-import threading
 import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
 
-from desktop import (APP_ID, Desktop, MapRecorder, run_tests, start_desktop_for,  # noqa: E402
-                     wait_until)
+from desktop import Desktop, run_tests, start_desktop_for, wait_until  # noqa: E402
 
 EXECUTABLE = os.environ["BAC_EXECUTABLE"]
 TITLE = os.environ["BAC_WINDOW_TITLE"]
@@ -87,28 +84,52 @@ def x_displays_of_session(session):
                   for m in [re.search(r"/tmp/\.X11-unix/X(\d+)$", row[7])] if m)
 
 
-def recorder_of(session):
-    """A MapRecorder on the session's X server. Now and then, on a loaded machine, Xlib's
-    connection set-up with mutter's Xwayland waits for a reply that never comes (seen under
-    mutter 48, a few times in some twenty runs); a connection that gets no answer in a few seconds
-    is left behind, on a thread of its own, for another."""
-    for _ in range(3):
-        made = []
-        connecting = threading.Thread(target=lambda: made.append(MapRecorder(session)),
-                                      daemon=True)
-        connecting.start()
-        connecting.join(timeout=5)
-        if made:
-            return made[0]
-    raise AssertionError(f"no answer from the X server {session.env['DISPLAY']}")
+def process_name(pid):
+    try:
+        with open(f"/proc/{pid}/comm", encoding="utf-8", errors="replace") as comm:
+            return comm.read().strip()
+    except OSError:
+        return ""
+
+
+class FirstSizes:
+    """Records, from before a program starts, the size each top-level window asked for until the
+    window manager took it in (reparented it into its frame), as desktop.MapRecorder does; read
+    through xev, that is through libX11 as the game and the other X tools connect. (Xlib for
+    Python, which finds the server by the socket file rather than the abstract socket, now and
+    then got no answer to its connection set-up from mutter's Xwayland.)"""
+
+    def __init__(self, session):
+        self.session = session
+        self.xev = session.spawn("stdbuf", "-oL", "xev", "-root", "-event", "substructure",
+                                 stdout=subprocess.PIPE, text=True)
+        time.sleep(0.2)  # xev must have selected the events before anything happens
+
+    def size_when_taken_in(self, window):
+        """The window's size when the window manager took it in; call once."""
+        time.sleep(0.3)  # the last events reach xev's output
+        self.xev.terminate()
+        output = self.xev.communicate(timeout=10)[0]
+        self.session.processes.remove(self.xev)
+        sizes = {}
+        for kind, body in re.findall(r"(\w+) event,(.*?)(?=\n\w+ event,|\Z)", output, re.S):
+            if kind in ("CreateNotify", "ConfigureNotify"):
+                found = re.search(r"window (0x[0-9a-f]+), \(-?\d+,-?\d+\), width (\d+), "
+                                  r"height (\d+)", body)
+                if found:
+                    sizes[int(found.group(1), 16)] = (int(found.group(2)), int(found.group(3)))
+            elif kind == "ReparentNotify":
+                found = re.search(r"window (0x[0-9a-f]+), parent", body)
+                if found and int(found.group(1), 16) == window:
+                    return sizes.get(window)
+        return None
 
 
 class Session(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.host = start_desktop_for(cls, width=OUTPUT[0] + 200, height=OUTPUT[1] + 200)
-        import accessibility  # pylint: disable=import-outside-toplevel
-        cls.a11y = accessibility
+        cls.host = start_desktop_for(cls, width=OUTPUT[0] + 200, height=OUTPUT[1] + 200,
+                                     accessibility=False)
         runtime = tempfile.TemporaryDirectory(prefix="wayland-")
         cls.addClassCleanup(runtime.cleanup)
         os.chmod(runtime.name, 0o700)
@@ -136,15 +157,14 @@ class Session(unittest.TestCase):
                                                                   ".mutter-Xwaylandauth.*")),
                                    "mutter's Xwayland authority file", alive=compositor)[0]
             cls.session.env["XAUTHORITY"] = authority
-            os.environ["XAUTHORITY"] = authority  # for Xlib's connections in this process
         # The compositor publishes its X11 window manager's check window once it manages.
         wait_until(cls.session.supporting_wm_check, f"{COMPOSITOR}'s X11 window manager",
                    alive=compositor)
         # What the session takes for the whole screen where no work area is published.
         cls.session.width, cls.session.height = cls.screen_size()
 
-        cls.maps = recorder_of(cls.session)
-        cls.addClassCleanup(cls.maps.close)
+        cls.compositor = compositor
+        cls.first_sizes = FirstSizes(cls.session)
         cls.game = cls.host.spawn(EXECUTABLE, env=cls.session.env)
         cls.window = wait_until(lambda: cls.session.window_of(cls.game, f"^{TITLE}$"),
                                 "the game's window on Xwayland", alive=cls.game)
@@ -154,9 +174,10 @@ class Session(unittest.TestCase):
         """The compositor's output window on the host server, found by its process (mutter's has
         no WM_NAME)."""
         for pid in processes_of_session(compositor.pid):
-            window = cls.host.window_of(argparse.Namespace(pid=pid), "")
-            if window is not None:
-                return window
+            try:
+                return int(cls.host.xdotool("search", "--onlyvisible", "--pid", str(pid)).split()[0])
+            except (subprocess.CalledProcessError, IndexError):
+                continue
         return None
 
     # Real input, through the host -------------------------------------------------------------
@@ -211,12 +232,12 @@ class Session(unittest.TestCase):
             self.skipTest(f"{COMPOSITOR} cannot tell a frame before it maps the window")
         x, y, width, height = self.session.frame(self.window)
         extents = self.session.frame_extents(self.window)
-        told = self.session.frame_told_before_map()
-        if told != extents:
-            # As on X11: mutter 48 (Debian 13) frames a window only once it is mapped.
-            self.skipTest(f"{COMPOSITOR} tells the frame {told} before it maps a window, and "
-                          f"then gives it the frame {extents}")
-        self.assertEqual(self.maps.size_when_taken_in(self.window),
+        if any(process_name(pid) == "mutter-x11-fram"  # the kernel keeps 15 characters
+               for pid in processes_of_session(self.compositor.pid)):
+            # As on X11: mutter 48 (Debian 13) draws frames in a client of its own, which frames
+            # a window only once it is mapped, and tells a frame of nothing before.
+            self.skipTest(f"{COMPOSITOR} frames a window only once it is mapped")
+        self.assertEqual(self.first_sizes.size_when_taken_in(self.window),
                          (width - extents[0] - extents[1], height - extents[2] - extents[3]),
                          "the size the window was first shown at")
         self.assertEqual((x, y), self.session.work_area()[:2])
