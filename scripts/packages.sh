@@ -31,7 +31,8 @@ test_packages=("${build_packages[@]}" fonts-croscore fonts-urw-base35 libgtest-d
 # clang's runtime (libFuzzer, the sanitizers): libclang-rt-14-dev on Debian 12, libclang-rt-dev
 # on Debian 13. There KWin's global shortcut daemon is a package of its own, which KWin does not
 # pull in.
-if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" = bookworm ]; then
+debian_release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+if [ "$debian_release" = bookworm ]; then
     clang_runtime=libclang-rt-14-dev
 else
     clang_runtime=libclang-rt-dev

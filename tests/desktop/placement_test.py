@@ -232,7 +232,7 @@ class WindowPlacement(unittest.TestCase):
         for key in keys:
             with self.subTest(key=key):
                 # Mutter 48 (Debian 13) now and then lets a key go by untaken (the window given
-                # no size at all); the key is pressed again until it tiles the window.
+                # no other size); the key is pressed again until it tiles the window.
                 for _ in range(3):
                     self.focus_game()
                     given = self.assert_refitted_and_quiet(

@@ -35,7 +35,7 @@ SCALE = int(os.environ.get("BAC_SCALE", "1"))
 OUTPUT = (1024, 768) if SCALE == 1 else (1600, 1200)
 SOCKET = "wayland-session"
 # The keys each desktop binds to tiling a window (mutter's super+Up and super+Down maximize and
-# restore, which give a window that fills the work area no other size).
+# restore, which, seen with mutter 43, give a window that fills the work area no other size).
 KEYS = {"mutter": ["super+Left", "super+Right"],
         "kwin": ["super+Left", "super+Right", "super+Up", "super+Down"]}
 
