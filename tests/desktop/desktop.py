@@ -361,21 +361,26 @@ class Desktop:
         y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
         return x, y
 
-    def configures(self, window):
-        """Starts recording the sizes the window is given; call the result to read them.
+    def xev_recording(self, *arguments):
+        """Starts xev with these arguments; call the result to stop it and read what it printed.
         (xev buffers its output unless told otherwise, and loses it when stopped.)"""
-        recorder = self.spawn("stdbuf", "-oL", "xev", "-id", str(window), "-event", "structure",
-                              stdout=subprocess.PIPE, text=True)
+        recorder = self.spawn("stdbuf", "-oL", "xev", *arguments, stdout=subprocess.PIPE,
+                              text=True)
         time.sleep(0.2)  # xev must have selected the events before anything happens
 
-        def sizes():
+        def printed():
             time.sleep(0.3)  # the last events reach xev's output
             recorder.terminate()
             output = recorder.communicate(timeout=WAIT_SECONDS)[0]
             self.processes.remove(recorder)
-            return [(int(w), int(h)) for w, h in
-                    re.findall(r"ConfigureNotify event[^\n]*\n[^\n]*width (\d+), height (\d+)", output)]
-        return sizes
+            return output
+        return printed
+
+    def configures(self, window):
+        """Starts recording the sizes the window is given; call the result to read them."""
+        printed = self.xev_recording("-id", str(window), "-event", "structure")
+        return lambda: [(int(w), int(h)) for w, h in re.findall(
+            r"ConfigureNotify event[^\n]*\n[^\n]*width (\d+), height (\d+)", printed())]
 
     def configure_count(self, window, seconds):
         """How many ConfigureNotify events the window gets over that many seconds."""

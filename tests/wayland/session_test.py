@@ -100,19 +100,13 @@ class FirstSizes:
     then got no answer to its connection set-up from mutter's Xwayland.)"""
 
     def __init__(self, session):
-        self.session = session
-        self.xev = session.spawn("stdbuf", "-oL", "xev", "-root", "-event", "substructure",
-                                 stdout=subprocess.PIPE, text=True)
-        time.sleep(0.2)  # xev must have selected the events before anything happens
+        self.printed = session.xev_recording("-root", "-event", "substructure")
 
     def size_when_taken_in(self, window):
         """The window's size when the window manager took it in; call once."""
-        time.sleep(0.3)  # the last events reach xev's output
-        self.xev.terminate()
-        output = self.xev.communicate(timeout=10)[0]
-        self.session.processes.remove(self.xev)
         sizes = {}
-        for kind, body in re.findall(r"(\w+) event,(.*?)(?=\n\w+ event,|\Z)", output, re.S):
+        for kind, body in re.findall(r"(\w+) event,(.*?)(?=\n\w+ event,|\Z)", self.printed(),
+                                     re.S):
             if kind in ("CreateNotify", "ConfigureNotify"):
                 found = re.search(r"window (0x[0-9a-f]+), \(-?\d+,-?\d+\), width (\d+), "
                                   r"height (\d+)", body)
