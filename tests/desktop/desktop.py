@@ -362,10 +362,8 @@ class Desktop:
         return x, y
 
     def xev_recording(self, *arguments):
-        """Starts xev with these arguments; call the result to stop it and read what it printed.
-        (xev buffers its output unless told otherwise, and loses it when stopped.)"""
-        recorder = self.spawn("stdbuf", "-oL", "xev", *arguments, stdout=subprocess.PIPE,
-                              text=True)
+        """Starts xev with these arguments; call the result to stop it and read what it printed."""
+        recorder = self.spawn("xev", *arguments, stdout=subprocess.PIPE, text=True)
         time.sleep(0.2)  # xev must have selected the events before anything happens
 
         def printed():
@@ -382,12 +380,24 @@ class Desktop:
         return lambda: [(int(w), int(h)) for w, h in re.findall(
             r"ConfigureNotify event[^\n]*\n[^\n]*width (\d+), height (\d+)", printed())]
 
-    def configure_count(self, window, seconds):
-        """How many ConfigureNotify events the window gets over that many seconds."""
+    def geometry_changes(self, window, seconds):
+        """How many times over that many seconds the window is given a new size or is told of a
+        move on the screen (the synthetic ConfigureNotify that openbox, xfwm4, KWin and mutter
+        send for that; metacity sends none). A real ConfigureNotify that keeps the size moved
+        the window only inside its frame: mutter 48's frames client does that a pixel at a time
+        after a new screen size, with the frame staying where it is on the screen."""
+        info = self.x("xwininfo", "-id", str(window))
+        size = (re.search(r"Width:\s+(\d+)", info).group(1),
+                re.search(r"Height:\s+(\d+)", info).group(1))
         watched = subprocess.run(["timeout", str(seconds), "xev", "-id", str(window), "-event",
                                   "structure"], env=self.env, capture_output=True, text=True,
                                  timeout=seconds + WAIT_SECONDS, check=False)
-        return watched.stdout.count("ConfigureNotify event")
+        count = 0
+        for synthetic, *given in re.findall(r"ConfigureNotify event[^\n]*synthetic (YES|NO)[^\n]*"
+                                            r"\n[^\n]*width (\d+), height (\d+)", watched.stdout):
+            count += synthetic == "YES" or tuple(given) != size
+            size = tuple(given)
+        return count
 
     def send_to_root(self, window, message_type, *data):
         """Sends the window manager a client message about the window, as a pager would."""

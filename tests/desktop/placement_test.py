@@ -221,8 +221,8 @@ class WindowPlacement(unittest.TestCase):
         given = sizes()
         self.assertTrue(self.fits(), f"the frame {self.desktop.frame(self.window)} a second "
                         f"after {what} (sizes given: {given})")
-        self.assertEqual(self.desktop.configure_count(self.window, QUIET_SECONDS), 0,
-                         f"ConfigureNotify events over {QUIET_SECONDS} s after {what}")
+        self.assertEqual(self.desktop.geometry_changes(self.window, QUIET_SECONDS), 0,
+                         f"new sizes or moves over {QUIET_SECONDS} s after {what}")
         return given
 
     def test_12_each_tiling_key_is_undone(self):
@@ -278,7 +278,7 @@ class WindowPlacement(unittest.TestCase):
                         key, direction), f"{key}, the arrows and Return")
 
     def test_15_quiet_once_fitted(self):
-        self.assertEqual(self.desktop.configure_count(self.window, QUIET_SECONDS), 0)
+        self.assertEqual(self.desktop.geometry_changes(self.window, QUIET_SECONDS), 0)
 
     def test_16_motif_hints_rewritten_from_outside_are_corrected(self):
         written = re.findall(r"0x[0-9a-f]+|\d+", self.desktop.property(self.window,
@@ -302,7 +302,7 @@ class WindowPlacement(unittest.TestCase):
         try:
             self.desktop.x("xprop", "-id", str(self.window), "-f", "_NET_FRAME_EXTENTS", "32c",
                            "-set", "_NET_FRAME_EXTENTS", "2147483647,0,2147483647,0")
-            self.assertEqual(self.desktop.configure_count(self.window, QUIET_SECONDS), 0)
+            self.assertEqual(self.desktop.geometry_changes(self.window, QUIET_SECONDS), 0)
             self.assertEqual(self.client_area(), client, "the client area")
         finally:
             self.desktop.x("xprop", "-id", str(self.window), "-f", "_NET_FRAME_EXTENTS", "32c",
@@ -352,9 +352,9 @@ def wait_fitted(desktop, game, window, after, target=None):
     window then asks the window manager for nothing more."""
     wait_until(lambda: desktop.frame(window) == (target or desktop.work_area()),
                f"the window to fill the work area {after}", alive=game)
-    quiet = desktop.configure_count(window, QUIET_SECONDS)
+    quiet = desktop.geometry_changes(window, QUIET_SECONDS)
     if quiet:
-        raise AssertionError(f"{quiet} ConfigureNotify events over {QUIET_SECONDS} s {after}")
+        raise AssertionError(f"{quiet} new sizes or moves over {QUIET_SECONDS} s {after}")
 
 
 class Scales(unittest.TestCase):
