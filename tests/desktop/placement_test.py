@@ -350,8 +350,12 @@ def start_game(desktop, **variables):
 def wait_fitted(desktop, game, window, after, target=None):
     """Waits until the window's frame is the work area (or the target) and checks that the
     window then asks the window manager for nothing more."""
-    wait_until(lambda: desktop.frame(window) == (target or desktop.work_area()),
-               f"the window to fill the work area {after}", alive=game)
+    try:
+        wait_until(lambda: desktop.frame(window) == (target or desktop.work_area()),
+                   f"the window to fill the work area {after}", alive=game)
+    except AssertionError as error:
+        raise AssertionError(f"{error}: the frame is {desktop.frame(window)}, the work area "
+                             f"{desktop.work_area()}") from None
     quiet = desktop.geometry_changes(window, QUIET_SECONDS)
     if quiet:
         raise AssertionError(f"{quiet} new sizes or moves over {QUIET_SECONDS} s {after}")
