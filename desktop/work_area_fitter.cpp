@@ -149,7 +149,7 @@ bool WorkAreaFitter::nativeEventFilter(const QByteArray& eventType, void* messag
     }
     if (isX11WindowHintsEvent(window_, message)) {
         amendHintsSoon_.start();
-    } else if (isX11FrameEvent(window_, message)) {
+    } else if (isX11FrameEvent(window_, message) || isX11ClientListEvent(message)) {
         scheduleFit();
     }
     return false;

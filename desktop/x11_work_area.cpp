@@ -206,3 +206,15 @@ std::optional<QRect> x11WorkArea()
     }
     return withoutOtherMonitorsPanels(published, found.primary, panelStruts(ewmh, screen));
 }
+
+bool isX11ClientListEvent(const void* xcbEvent)
+{
+    const auto* const event = static_cast<const xcb_generic_event_t*>(xcbEvent);
+    if ((event->response_type & 0x7fU) != XCB_PROPERTY_NOTIFY) {
+        return false;
+    }
+    const xcb_ewmh_connection_t* const ewmh = x11Ewmh();
+    const auto* const property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    return ewmh != nullptr && property->window == ewmh->screens[0]->root &&
+           property->atom == ewmh->_NET_CLIENT_LIST;
+}

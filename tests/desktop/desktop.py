@@ -249,7 +249,10 @@ class Desktop:
         self.processes.clear()
 
     def end_process(self, process):
-        """Ends one of the processes started here, ahead of the others."""
+        """Ends one of the processes started here, ahead of the others, unless it has been
+        ended so already."""
+        if process not in self.processes:
+            return
         self._terminate(process)
         self._reap(process)
         self.processes.remove(process)

@@ -432,11 +432,32 @@ class TwoMonitors(unittest.TestCase):
 
     def test_the_primary_monitors_own_work_area(self):
         game, window = start_game(self.desktop)
+        self.addCleanup(self.desktop.end_process, game)
         self.assertEqual(self.desktop.work_area(), (0, 0, 2048, 738),
                          "one work area for the whole desktop")
         wait_fitted(self.desktop, game, window, "on its monitor", target=(0, 0, 1024, 768))
         own = self.desktop.start_panel(PANEL, 40, 0, 1024)
+        self.addCleanup(self.desktop.end_process, own)
         wait_fitted(self.desktop, game, window, "above a panel on its monitor",
+                    target=(0, 0, 1024, 728))
+        self.desktop.end_process(own)
+        wait_fitted(self.desktop, game, window, "once that panel is gone",
+                    target=(0, 0, 1024, 768))
+
+    def test_a_work_area_published_before_its_panel_is_listed(self):
+        # Openbox publishes the work area that a new panel cuts short before it lists the panel
+        # among its clients; here the work area comes well before, so that the window has looked
+        # at it, found no panel of its own monitor and kept its height, when the panel is listed.
+        game, window = start_game(self.desktop)
+        self.addCleanup(self.desktop.end_process, game)
+        wait_fitted(self.desktop, game, window, "on its monitor", target=(0, 0, 1024, 768))
+        self.desktop.x("xprop", "-root", "-format", "_NET_WORKAREA", "32c", "-set",
+                       "_NET_WORKAREA", "0, 0, 2048, 728")
+        wait_fitted(self.desktop, game, window, "cut short by no panel on its monitor",
+                    target=(0, 0, 1024, 768))
+        own = self.desktop.start_panel(PANEL, 40, 0, 1024)
+        self.addCleanup(self.desktop.end_process, own)
+        wait_fitted(self.desktop, game, window, "once that panel is listed",
                     target=(0, 0, 1024, 728))
         self.desktop.end_process(own)
         wait_fitted(self.desktop, game, window, "once that panel is gone",
