@@ -430,19 +430,23 @@ class TwoMonitors(unittest.TestCase):
         cls.desktop.set_monitors(("LEFT", 0, 0, 1024, 768), ("RIGHT", 1024, 0, 1024, 768))
         cls.desktop.start_panel(PANEL, 30, 1024, 1024)
 
+    def check_a_panel_of_its_own(self, game, window, after):
+        """A panel along the bottom of the window's monitor: the window stops short of it, and
+        takes the monitor's height again once the panel is gone."""
+        own = self.desktop.start_panel(PANEL, 40, 0, 1024)
+        self.addCleanup(self.desktop.end_process, own)
+        wait_fitted(self.desktop, game, window, after, target=(0, 0, 1024, 728))
+        self.desktop.end_process(own)
+        wait_fitted(self.desktop, game, window, "once that panel is gone",
+                    target=(0, 0, 1024, 768))
+
     def test_the_primary_monitors_own_work_area(self):
         game, window = start_game(self.desktop)
         self.addCleanup(self.desktop.end_process, game)
         self.assertEqual(self.desktop.work_area(), (0, 0, 2048, 738),
                          "one work area for the whole desktop")
         wait_fitted(self.desktop, game, window, "on its monitor", target=(0, 0, 1024, 768))
-        own = self.desktop.start_panel(PANEL, 40, 0, 1024)
-        self.addCleanup(self.desktop.end_process, own)
-        wait_fitted(self.desktop, game, window, "above a panel on its monitor",
-                    target=(0, 0, 1024, 728))
-        self.desktop.end_process(own)
-        wait_fitted(self.desktop, game, window, "once that panel is gone",
-                    target=(0, 0, 1024, 768))
+        self.check_a_panel_of_its_own(game, window, "above a panel on its monitor")
 
     def test_a_work_area_published_before_its_panel_is_listed(self):
         # Openbox publishes the work area that a new panel cuts short before it lists the panel
@@ -455,13 +459,7 @@ class TwoMonitors(unittest.TestCase):
                        "_NET_WORKAREA", "0, 0, 2048, 728")
         wait_fitted(self.desktop, game, window, "cut short by no panel on its monitor",
                     target=(0, 0, 1024, 768))
-        own = self.desktop.start_panel(PANEL, 40, 0, 1024)
-        self.addCleanup(self.desktop.end_process, own)
-        wait_fitted(self.desktop, game, window, "once that panel is listed",
-                    target=(0, 0, 1024, 728))
-        self.desktop.end_process(own)
-        wait_fitted(self.desktop, game, window, "once that panel is gone",
-                    target=(0, 0, 1024, 768))
+        self.check_a_panel_of_its_own(game, window, "once that panel is listed")
 
 
 if __name__ == "__main__":
