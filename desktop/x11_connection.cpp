@@ -33,3 +33,11 @@ xcb_window_t x11Root(xcb_connection_t* connection)
 {
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
+
+const xcb_property_notify_event_t* x11PropertyChange(const void* xcbEvent)
+{
+    const auto* const event = static_cast<const xcb_generic_event_t*>(xcbEvent);
+    return (event->response_type & 0x7fU) == XCB_PROPERTY_NOTIFY
+               ? reinterpret_cast<const xcb_property_notify_event_t*>(event)
+               : nullptr;
+}

@@ -24,6 +24,9 @@ xcb_ewmh_connection_t* x11Ewmh();
 // The first screen's root window.
 xcb_window_t x11Root(xcb_connection_t* connection);
 
+// The X event as a property change, or null when it is an event of another kind.
+const xcb_property_notify_event_t* x11PropertyChange(const void* xcbEvent);
+
 // Replies from xcb are malloc'ed and freed by the caller.
 struct FreeX11Reply {
     void operator()(void* reply) const { std::free(reply); } // NOLINT: xcb's own allocation

@@ -172,18 +172,15 @@ bool isX11FrameEvent(const QWidget* window, const void* xcbEvent)
 {
     const auto* const event = static_cast<const xcb_generic_event_t*>(xcbEvent);
     const xcb_window_t id = x11WindowOf(window);
-    switch (event->response_type & 0x7fU) {
-    case XCB_CONFIGURE_NOTIFY:
+    if ((event->response_type & 0x7fU) == XCB_CONFIGURE_NOTIFY) {
         return reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == id;
-    case XCB_PROPERTY_NOTIFY: {
-        const auto* const property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        const xcb_ewmh_connection_t* const ewmh = x11Ewmh();
-        return property->window == id && ewmh != nullptr &&
-               property->atom == ewmh->_NET_FRAME_EXTENTS;
     }
-    default:
+    const xcb_property_notify_event_t* const change = x11PropertyChange(xcbEvent);
+    if (change == nullptr || change->window != id) {
         return false;
     }
+    const xcb_ewmh_connection_t* const ewmh = x11Ewmh();
+    return ewmh != nullptr && change->atom == ewmh->_NET_FRAME_EXTENTS;
 }
 
 bool isX11DestroyEvent(const QWidget* window, const void* xcbEvent)

@@ -115,12 +115,8 @@ bool x11AllowEverySize(const QWidget* window)
 
 bool isX11WindowHintsEvent(const QWidget* window, const void* xcbEvent)
 {
-    const auto* const event = static_cast<const xcb_generic_event_t*>(xcbEvent);
-    if ((event->response_type & 0x7fU) != XCB_PROPERTY_NOTIFY) {
-        return false;
-    }
-    const auto* const property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-    return property->window == x11WindowOf(window) &&
-           (property->atom == motifHintsAtom(x11Connection()) ||
-            property->atom == XCB_ATOM_WM_NORMAL_HINTS);
+    const xcb_property_notify_event_t* const change = x11PropertyChange(xcbEvent);
+    return change != nullptr && change->window == x11WindowOf(window) &&
+           (change->atom == motifHintsAtom(x11Connection()) ||
+            change->atom == XCB_ATOM_WM_NORMAL_HINTS);
 }

@@ -209,12 +209,11 @@ std::optional<QRect> x11WorkArea()
 
 bool isX11ClientListEvent(const void* xcbEvent)
 {
-    const auto* const event = static_cast<const xcb_generic_event_t*>(xcbEvent);
-    if ((event->response_type & 0x7fU) != XCB_PROPERTY_NOTIFY) {
+    const xcb_property_notify_event_t* const change = x11PropertyChange(xcbEvent);
+    if (change == nullptr) {
         return false;
     }
     const xcb_ewmh_connection_t* const ewmh = x11Ewmh();
-    const auto* const property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-    return ewmh != nullptr && property->window == ewmh->screens[0]->root &&
-           property->atom == ewmh->_NET_CLIENT_LIST;
+    return ewmh != nullptr && change->window == ewmh->screens[0]->root &&
+           change->atom == ewmh->_NET_CLIENT_LIST;
 }

@@ -104,6 +104,12 @@ for _number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
     signal.signal(_number, _stop_on_signal)
 
 
+def _size(xwininfo):
+    """The width and height that xwininfo printed."""
+    return tuple(int(re.search(rf"{name}:\s+(\d+)", xwininfo).group(1))
+                 for name in ("Width", "Height"))
+
+
 class Desktop:
     def __init__(self, width=1024, height=768, panel_height=30, window_manager="openbox",
                  accessibility=True, resizable=False):
@@ -349,8 +355,7 @@ class Desktop:
         info = self.x("xwininfo", "-id", str(window))
         x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
         y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
-        width = int(re.search(r"Width:\s+(\d+)", info).group(1))
-        height = int(re.search(r"Height:\s+(\d+)", info).group(1))
+        width, height = _size(info)
         left, right, top, bottom = self.frame_extents(window)
         return (x - left, y - top, width + left + right, height + top + bottom)
 
@@ -386,21 +391,24 @@ class Desktop:
     def geometry_changes(self, window, seconds):
         """How many times over that many seconds the window is given a new size or is told of a
         move on the screen (the synthetic ConfigureNotify that openbox, xfwm4, KWin and mutter
-        send for that; metacity sends none). A real ConfigureNotify that keeps the size moved
+        send for that; metacity sends none: seen on Debian 12 and 13). A real ConfigureNotify that keeps the size moved
         the window only inside its frame: mutter 48's frames client does that a pixel at a time
         after a new screen size, with the frame staying where it is on the screen."""
-        info = self.x("xwininfo", "-id", str(window))
-        size = (re.search(r"Width:\s+(\d+)", info).group(1),
-                re.search(r"Height:\s+(\d+)", info).group(1))
+        size = _size(self.x("xwininfo", "-id", str(window)))
         watched = subprocess.run(["timeout", str(seconds), "xev", "-id", str(window), "-event",
                                   "structure"], env=self.env, capture_output=True, text=True,
                                  timeout=seconds + WAIT_SECONDS, check=False)
         count = 0
         for synthetic, *given in re.findall(r"ConfigureNotify event[^\n]*synthetic (YES|NO)[^\n]*"
                                             r"\n[^\n]*width (\d+), height (\d+)", watched.stdout):
-            count += synthetic == "YES" or tuple(given) != size
-            size = tuple(given)
+            given = tuple(map(int, given))
+            count += synthetic == "YES" or given != size
+            size = given
         return count
+
+    def screen_size(self):
+        """The size of the X screen, as it is now."""
+        return _size(self.x("xwininfo", "-root"))
 
     def send_to_root(self, window, message_type, *data):
         """Sends the window manager a client message about the window, as a pager would."""
@@ -470,32 +478,40 @@ class Desktop:
 
 
 class MapRecorder:
-    """Records, from before a program starts, the size each of its top-level windows asked for
-    until the window manager took it in (reparented it into its frame, to map it there): what a
-    window manager maps if it changes nothing. Read from the root window's events, which the X
-    server queues for the recorder until it looks."""
+    """Records, from before a program starts, the size each top-level window asked for until the
+    window manager took it in (reparented it into its frame, to map it there): what a window
+    manager maps if it changes nothing. Read through xev, that is through libX11 as the game and
+    the other X tools connect. (Xlib for Python, which finds the server by the socket file rather
+    than the abstract socket, now and then got no answer to its connection set-up from mutter's
+    Xwayland.)"""
 
     def __init__(self, desktop):
-        from Xlib import X, display  # pylint: disable=import-outside-toplevel
-        self._x = X
-        self.connection = display.Display(desktop.env["DISPLAY"])
-        self.root = self.connection.screen().root
-        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
-        self.connection.sync()
-        self._sizes, self._taken_in = {}, {}
+        self._printed = desktop.xev_recording("-root", "-event", "substructure")
+        self._output = None
+
+    def _stop(self):
+        if self._output is None:
+            self._output = self._printed()
+        return self._output
 
     def size_when_taken_in(self, window):
-        """The window's size when the window manager took it in, or None if it has not."""
-        while self.connection.pending_events():
-            event = self.connection.next_event()
-            if event.type in (self._x.CreateNotify, self._x.ConfigureNotify):
-                self._sizes[event.window.id] = (event.width, event.height)
-            elif event.type == self._x.ReparentNotify and event.window.id not in self._taken_in:
-                self._taken_in[event.window.id] = self._sizes.get(event.window.id)
-        return self._taken_in.get(window)
+        """The window's size when the window manager took it in, or None if it has not; the
+        recording ends here."""
+        sizes = {}
+        for kind, body in re.findall(r"(\w+) event,(.*?)(?=\n\w+ event,|\Z)", self._stop(), re.S):
+            if kind in ("CreateNotify", "ConfigureNotify"):
+                found = re.search(r"window (0x[0-9a-f]+), \(-?\d+,-?\d+\), width (\d+), "
+                                  r"height (\d+)", body)
+                if found:
+                    sizes[int(found.group(1), 16)] = (int(found.group(2)), int(found.group(3)))
+            elif kind == "ReparentNotify":
+                found = re.search(r"window (0x[0-9a-f]+), parent", body)
+                if found and int(found.group(1), 16) == window:
+                    return sizes.get(window)
+        return None
 
     def close(self):
-        self.connection.close()
+        self._stop()
 
 
 def start_desktop_for(test_class, panel=None, **options):

@@ -22,7 +22,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
 
-from desktop import Desktop, run_tests, start_desktop_for, wait_until  # noqa: E402
+from desktop import Desktop, MapRecorder, run_tests, start_desktop_for, wait_until  # noqa: E402
 
 EXECUTABLE = os.environ["BAC_EXECUTABLE"]
 TITLE = os.environ["BAC_WINDOW_TITLE"]
@@ -92,33 +92,6 @@ def process_name(pid):
         return ""
 
 
-class FirstSizes:
-    """Records, from before a program starts, the size each top-level window asked for until the
-    window manager took it in (reparented it into its frame), as desktop.MapRecorder does; read
-    through xev, that is through libX11 as the game and the other X tools connect. (Xlib for
-    Python, which finds the server by the socket file rather than the abstract socket, now and
-    then got no answer to its connection set-up from mutter's Xwayland.)"""
-
-    def __init__(self, session):
-        self.printed = session.xev_recording("-root", "-event", "substructure")
-
-    def size_when_taken_in(self, window):
-        """The window's size when the window manager took it in; call once."""
-        sizes = {}
-        for kind, body in re.findall(r"(\w+) event,(.*?)(?=\n\w+ event,|\Z)", self.printed(),
-                                     re.S):
-            if kind in ("CreateNotify", "ConfigureNotify"):
-                found = re.search(r"window (0x[0-9a-f]+), \(-?\d+,-?\d+\), width (\d+), "
-                                  r"height (\d+)", body)
-                if found:
-                    sizes[int(found.group(1), 16)] = (int(found.group(2)), int(found.group(3)))
-            elif kind == "ReparentNotify":
-                found = re.search(r"window (0x[0-9a-f]+), parent", body)
-                if found and int(found.group(1), 16) == window:
-                    return sizes.get(window)
-        return None
-
-
 class Session(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -155,10 +128,11 @@ class Session(unittest.TestCase):
         wait_until(cls.session.supporting_wm_check, f"{COMPOSITOR}'s X11 window manager",
                    alive=compositor)
         # What the session takes for the whole screen where no work area is published.
-        cls.session.width, cls.session.height = cls.screen_size()
+        cls.session.width, cls.session.height = cls.session.screen_size()
 
         cls.compositor = compositor
-        cls.first_sizes = FirstSizes(cls.session)
+        cls.maps = MapRecorder(cls.session)
+        cls.addClassCleanup(cls.maps.close)
         cls.game = cls.host.spawn(EXECUTABLE, env=cls.session.env)
         cls.window = wait_until(lambda: cls.session.window_of(cls.game, f"^{TITLE}$"),
                                 "the game's window on Xwayland", alive=cls.game)
@@ -169,7 +143,8 @@ class Session(unittest.TestCase):
         no WM_NAME)."""
         for pid in processes_of_session(compositor.pid):
             try:
-                return int(cls.host.xdotool("search", "--onlyvisible", "--pid", str(pid)).split()[0])
+                found = cls.host.xdotool("search", "--onlyvisible", "--pid", str(pid))
+                return int(found.split()[0])
             except (subprocess.CalledProcessError, IndexError):
                 continue
         return None
@@ -180,14 +155,8 @@ class Session(unittest.TestCase):
         """The host's point for a point of the session's X screen, which at a compositor's scale
         may count logical pixels."""
         left, top = self.host.client(self.output)
-        ratio = OUTPUT[0] / self.screen_size()[0]
+        ratio = OUTPUT[0] / self.session.screen_size()[0]
         return str(left + round(x * ratio)), str(top + round(y * ratio))
-
-    @classmethod
-    def screen_size(cls):
-        info = cls.session.x("xwininfo", "-root")
-        return tuple(int(re.search(rf"{name}:\s+(\d+)", info).group(1))
-                     for name in ("Width", "Height"))
 
     def pointer_to(self, x, y):
         # A nested compositor learns where the pointer is as it moves in its window.
@@ -231,7 +200,7 @@ class Session(unittest.TestCase):
             # As on X11: mutter 48 (Debian 13) draws frames in a client of its own, which frames
             # a window only once it is mapped, and tells a frame of nothing before.
             self.skipTest(f"{COMPOSITOR} frames a window only once it is mapped")
-        self.assertEqual(self.first_sizes.size_when_taken_in(self.window),
+        self.assertEqual(self.maps.size_when_taken_in(self.window),
                          (width - extents[0] - extents[1], height - extents[2] - extents[3]),
                          "the size the window was first shown at")
         self.assertEqual((x, y), self.session.work_area()[:2])
@@ -288,7 +257,7 @@ class Session(unittest.TestCase):
 
         def centre_offset():
             x, y, width, height = self.session.frame(box)
-            screen_width, screen_height = self.screen_size()
+            screen_width, screen_height = self.session.screen_size()
             return (2 * x + width - screen_width, 2 * y + height - screen_height)
         wait_until(lambda: all(abs(d) <= 2 for d in centre_offset()),
                    "the box centred on the screen", alive=self.game)
