@@ -29,11 +29,6 @@ xcb_ewmh_connection_t* x11Ewmh()
     return known ? &ewmh : nullptr;
 }
 
-xcb_window_t x11Root(xcb_connection_t* connection)
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-}
-
 const xcb_property_notify_event_t* x11PropertyChange(const void* xcbEvent)
 {
     const auto* const event = static_cast<const xcb_generic_event_t*>(xcbEvent);

@@ -21,9 +21,6 @@ xcb_window_t x11WindowOf(const QWidget* window);
 // call; null when the program does not run on X11.
 xcb_ewmh_connection_t* x11Ewmh();
 
-// The first screen's root window.
-xcb_window_t x11Root(xcb_connection_t* connection);
-
 // The X event as a property change, or null when it is an event of another kind.
 const xcb_property_notify_event_t* x11PropertyChange(const void* xcbEvent);
 

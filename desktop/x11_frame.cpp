@@ -70,7 +70,7 @@ std::optional<X11Frame> x11FrameOf(const QWidget* window)
 
     // All four questions go out at once: one wait for the server instead of four.
     xcb_connection_t* const connection = ewmh->connection;
-    const xcb_window_t root = x11Root(connection);
+    const xcb_window_t root = ewmh->screens[0]->root;
     const xcb_get_geometry_cookie_t geometryCookie = xcb_get_geometry(connection, id);
     const xcb_translate_coordinates_cookie_t originCookie =
         xcb_translate_coordinates(connection, id, root, 0, 0);

@@ -3,11 +3,14 @@
 
 #include "desktop/x11_work_area.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
 
 #include <xcb/randr.h>
+
+#include <QMargins>
 
 #include "desktop/x11_connection.h"
 
@@ -63,7 +66,8 @@ std::optional<QRect> publishedWorkArea(xcb_ewmh_connection_t* ewmh)
     return area;
 }
 
-enum class Edge : uint8_t { Left, Right, Top, Bottom };
+// In the order QMargins counts its sides.
+enum class Edge : uint8_t { Left, Top, Right, Bottom };
 
 struct Strut {
     Edge edge;
@@ -119,72 +123,46 @@ std::vector<Strut> panelStruts(xcb_ewmh_connection_t* ewmh, const xcb_screen_t* 
     return struts;
 }
 
-int edgeOf(const QRect& rect, Edge edge)
+// How far a strut reaches into the monitor from the monitor's edge.
+int reachInto(const QRect& monitor, const Strut& strut)
 {
-    switch (edge) {
+    switch (strut.edge) {
     case Edge::Left:
-        return rect.left();
-    case Edge::Right:
-        return rect.right();
+        return strut.reserved.right() + 1 - monitor.left();
     case Edge::Top:
-        return rect.top();
+        return strut.reserved.bottom() + 1 - monitor.top();
+    case Edge::Right:
+        return monitor.right() + 1 - strut.reserved.left();
     case Edge::Bottom:
-        return rect.bottom();
+        return monitor.bottom() + 1 - strut.reserved.top();
     }
     return 0;
 }
 
-void setEdge(QRect& rect, Edge edge, int value)
+// Gives back each edge of the area (which lies within the monitor) that only panels on other
+// monitors cut short: there the area reaches as far as the panels on the monitor itself let it.
+QRect withoutOtherMonitorsPanels(const QRect& area, const QRect& monitor,
+                                 const std::vector<Strut>& struts)
 {
-    switch (edge) {
-    case Edge::Left:
-        rect.setLeft(value);
-        break;
-    case Edge::Right:
-        rect.setRight(value);
-        break;
-    case Edge::Top:
-        rect.setTop(value);
-        break;
-    case Edge::Bottom:
-        rect.setBottom(value);
-        break;
-    }
-}
-
-// Whether an edge at a lies further out than one at b.
-bool furtherOut(Edge edge, int a, int b)
-{
-    return edge == Edge::Left || edge == Edge::Top ? a < b : a > b;
-}
-
-// Gives back each edge of the area that only panels on other monitors cut short.
-QRect withoutOtherMonitorsPanels(QRect area, const QRect& monitor, const std::vector<Strut>& struts)
-{
-    for (const Edge edge : {Edge::Left, Edge::Right, Edge::Top, Edge::Bottom}) {
-        QRect own = monitor; // the monitor less the struts that lie on it
-        bool elsewhere = false;
-        for (const Strut& strut : struts) {
-            if (strut.edge != edge) {
-                continue;
-            }
-            if (!strut.reserved.intersects(monitor)) {
-                elsewhere = true;
-                continue;
-            }
-            const int inner = edge == Edge::Left    ? strut.reserved.right() + 1
-                              : edge == Edge::Right ? strut.reserved.left() - 1
-                              : edge == Edge::Top   ? strut.reserved.bottom() + 1
-                                                    : strut.reserved.top() - 1;
-            if (furtherOut(edge, edgeOf(own, edge), inner)) {
-                setEdge(own, edge, inner);
-            }
-        }
-        if (elsewhere && furtherOut(edge, edgeOf(own, edge), edgeOf(area, edge))) {
-            setEdge(area, edge, edgeOf(own, edge));
+    // Per edge, how far in from the monitor's edge: the area's edge, and the panels on the monitor.
+    std::array<int, 4> cut{area.left() - monitor.left(), area.top() - monitor.top(),
+                           monitor.right() - area.right(), monitor.bottom() - area.bottom()};
+    std::array<int, 4> ownPanels{};
+    std::array<bool, 4> otherPanels{};
+    for (const Strut& strut : struts) {
+        const auto edge = static_cast<size_t>(strut.edge);
+        if (strut.reserved.intersects(monitor)) {
+            ownPanels.at(edge) = std::max(ownPanels.at(edge), reachInto(monitor, strut));
+        } else {
+            otherPanels.at(edge) = true;
         }
     }
-    return area;
+    for (size_t edge = 0; edge < cut.size(); ++edge) {
+        if (otherPanels.at(edge)) {
+            cut.at(edge) = std::min(cut.at(edge), ownPanels.at(edge));
+        }
+    }
+    return monitor.marginsRemoved(QMargins(cut[0], cut[1], cut[2], cut[3]));
 }
 
 } // namespace
