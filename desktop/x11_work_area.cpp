@@ -152,14 +152,14 @@ QRect withoutOtherMonitorsPanels(const QRect& area, const QRect& monitor,
     for (const Strut& strut : struts) {
         const auto edge = static_cast<size_t>(strut.edge);
         if (strut.reserved.intersects(monitor)) {
-            ownPanels.at(edge) = std::max(ownPanels.at(edge), reachInto(monitor, strut));
+            ownPanels[edge] = std::max(ownPanels[edge], reachInto(monitor, strut));
         } else {
-            otherPanels.at(edge) = true;
+            otherPanels[edge] = true;
         }
     }
     for (size_t edge = 0; edge < cut.size(); ++edge) {
-        if (otherPanels.at(edge)) {
-            cut.at(edge) = std::min(cut.at(edge), ownPanels.at(edge));
+        if (otherPanels[edge]) {
+            cut[edge] = std::min(cut[edge], ownPanels[edge]);
         }
     }
     return monitor.marginsRemoved(QMargins(cut[0], cut[1], cut[2], cut[3]));

@@ -391,9 +391,10 @@ class Desktop:
     def geometry_changes(self, window, seconds):
         """How many times over that many seconds the window is given a new size or is told of a
         move on the screen (the synthetic ConfigureNotify that openbox, xfwm4, KWin and mutter
-        send for that; metacity sends none: seen on Debian 12 and 13). A real ConfigureNotify that keeps the size moved
-        the window only inside its frame: mutter 48's frames client does that a pixel at a time
-        after a new screen size, with the frame staying where it is on the screen."""
+        send for that; metacity sends none: seen on Debian 12 and 13). A real ConfigureNotify
+        that keeps the size moved the window only inside its frame: mutter 48's frames client
+        does that a pixel at a time after a new screen size, with the frame staying where it is
+        on the screen."""
         size = _size(self.x("xwininfo", "-id", str(window)))
         watched = subprocess.run(["timeout", str(seconds), "xev", "-id", str(window), "-event",
                                   "structure"], env=self.env, capture_output=True, text=True,
