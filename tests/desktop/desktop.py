@@ -29,6 +29,8 @@ import unittest
 APP_ID = os.environ.get("BAC_APP_ID", "")
 TITLE = os.environ.get("BAC_WINDOW_TITLE", "")
 WAIT_SECONDS = 10
+# The property that tells when xev has begun to listen.
+XEV_MARK = "_BULLS_AND_COWS_TEST_XEV"
 # Starting the display server, window manager and panel can take longer on a loaded machine.
 START_SECONDS = 30
 SKIPPED = 77  # what CTest is told when no display server can be started here
@@ -369,22 +371,36 @@ class Desktop:
         y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
         return x, y
 
-    def xev_recording(self, *arguments):
-        """Starts xev with these arguments; call the result to stop it and read what it printed."""
-        recorder = self.spawn("xev", *arguments, stdout=subprocess.PIPE, text=True)
-        time.sleep(0.2)  # xev must have selected the events before anything happens
+    def xev_recording(self, window, *events):
+        """Starts xev on the window (None: the root) for these kinds of events and returns once
+        xev listens; call the result to stop xev and read what it printed. A fixed wait before
+        going on was not enough on a loaded machine: the events of the next second went
+        unrecorded."""
+        target = ("-root",) if window is None else ("-id", str(window))
+        selected = [argument for kind in (*events, "property") for argument in ("-event", kind)]
+        output = tempfile.TemporaryFile(mode="w+", prefix="xev-")
+        recorder = self.spawn("xev", *target, *selected, stdout=output)
+
+        def listening():
+            # xev listens once a property set after it started reaches its output.
+            self.x("xprop", *target, "-f", XEV_MARK, "8s", "-set", XEV_MARK, "listening")
+            output.seek(0)
+            return f"({XEV_MARK})" in output.read()
+        wait_until(listening, "xev to listen", alive=recorder)
 
         def printed():
             time.sleep(0.3)  # the last events reach xev's output
             recorder.terminate()
-            output = recorder.communicate(timeout=WAIT_SECONDS)[0]
+            recorder.wait(timeout=WAIT_SECONDS)
             self.processes.remove(recorder)
-            return output
+            output.seek(0)
+            with output:
+                return output.read()
         return printed
 
     def configures(self, window):
         """Starts recording the sizes the window is given; call the result to read them."""
-        printed = self.xev_recording("-id", str(window), "-event", "structure")
+        printed = self.xev_recording(window, "structure")
         return lambda: [(int(w), int(h)) for w, h in re.findall(
             r"ConfigureNotify event[^\n]*\n[^\n]*width (\d+), height (\d+)", printed())]
 
@@ -396,12 +412,11 @@ class Desktop:
         does that a pixel at a time after a new screen size, with the frame staying where it is
         on the screen."""
         size = _size(self.x("xwininfo", "-id", str(window)))
-        watched = subprocess.run(["timeout", str(seconds), "xev", "-id", str(window), "-event",
-                                  "structure"], env=self.env, capture_output=True, text=True,
-                                 timeout=seconds + WAIT_SECONDS, check=False)
+        printed = self.xev_recording(window, "structure")
+        time.sleep(seconds)
         count = 0
         for synthetic, *given in re.findall(r"ConfigureNotify event[^\n]*synthetic (YES|NO)[^\n]*"
-                                            r"\n[^\n]*width (\d+), height (\d+)", watched.stdout):
+                                            r"\n[^\n]*width (\d+), height (\d+)", printed()):
             given = tuple(map(int, given))
             count += synthetic == "YES" or given != size
             size = given
@@ -487,7 +502,7 @@ class MapRecorder:
     Xwayland.)"""
 
     def __init__(self, desktop):
-        self._printed = desktop.xev_recording("-root", "-event", "substructure")
+        self._printed = desktop.xev_recording(None, "substructure")
         self._output = None
 
     def _stop(self):
