@@ -405,22 +405,24 @@ class Desktop:
             r"ConfigureNotify event[^\n]*\n[^\n]*width (\d+), height (\d+)", printed())]
 
     def geometry_changes(self, window, seconds):
-        """How many times over that many seconds the window is given a new size or is told of a
-        move on the screen (the synthetic ConfigureNotify that openbox, xfwm4, KWin and mutter
-        send for that; metacity sends none: seen on Debian 12 and 13). A real ConfigureNotify
-        that keeps the size moved the window only inside its frame: mutter 48's frames client
-        does that a pixel at a time after a new screen size, with the frame staying where it is
-        on the screen."""
+        """The new sizes the window is given over that many seconds and the moves on the screen
+        it is told of (the synthetic ConfigureNotify that openbox, xfwm4, KWin and mutter send
+        for that; metacity sends none: seen on Debian 12 and 13), each as the event's position
+        and size and whether it was synthetic. A real ConfigureNotify that keeps the size moved
+        the window only inside its frame: mutter 48's frames client does that a pixel at a time
+        after a new screen size, with the frame staying where it is on the screen."""
         size = _size(self.x("xwininfo", "-id", str(window)))
         printed = self.xev_recording(window, "structure")
         time.sleep(seconds)
-        count = 0
+        changes = []
         for synthetic, *given in re.findall(r"ConfigureNotify event[^\n]*synthetic (YES|NO)[^\n]*"
-                                            r"\n[^\n]*width (\d+), height (\d+)", printed()):
-            given = tuple(map(int, given))
-            count += synthetic == "YES" or given != size
-            size = given
-        return count
+                                            r"\n[^\n]*\((-?\d+),(-?\d+)\), width (\d+), "
+                                            r"height (\d+)", printed()):
+            x, y, width, height = map(int, given)
+            if synthetic == "YES" or (width, height) != size:
+                changes.append(((x, y, width, height), synthetic == "YES"))
+            size = (width, height)
+        return changes
 
     def screen_size(self):
         """The size of the X screen, as it is now."""

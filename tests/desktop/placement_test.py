@@ -29,6 +29,10 @@ MINIMIZES_ANY_DIALOG = {"openbox", "kwin"}
 # KWin takes the Motif move function only from windows that know nothing of EWMH, which Qt's
 # windows do; there the window is put back after every move instead.
 MOVES_ANY_WINDOW = {"kwin"}
+# KWin, once the panel is off the shrunken screen, publishes the whole screen as the work area
+# but still keeps the maximized window off the panel's old strut: the window has to be restored,
+# at its old size, before it can be placed.
+MAXIMIZES_PAST_THE_WORK_AREA = {"kwin"}
 # The keys each window manager binds by default to tile a window to a half or a quarter of the
 # screen (openbox binds none).
 TILING_KEYS = {
@@ -221,7 +225,7 @@ class WindowPlacement(unittest.TestCase):
         given = sizes()
         self.assertTrue(self.fits(), f"the frame {self.desktop.frame(self.window)} a second "
                         f"after {what} (sizes given: {given})")
-        self.assertEqual(self.desktop.geometry_changes(self.window, QUIET_SECONDS), 0,
+        self.assertEqual(self.desktop.geometry_changes(self.window, QUIET_SECONDS), [],
                          f"new sizes or moves over {QUIET_SECONDS} s after {what}")
         return given
 
@@ -278,7 +282,7 @@ class WindowPlacement(unittest.TestCase):
                         key, direction), f"{key}, the arrows and Return")
 
     def test_15_quiet_once_fitted(self):
-        self.assertEqual(self.desktop.geometry_changes(self.window, QUIET_SECONDS), 0)
+        self.assertEqual(self.desktop.geometry_changes(self.window, QUIET_SECONDS), [])
 
     def test_16_motif_hints_rewritten_from_outside_are_corrected(self):
         written = re.findall(r"0x[0-9a-f]+|\d+", self.desktop.property(self.window,
@@ -302,7 +306,7 @@ class WindowPlacement(unittest.TestCase):
         try:
             self.desktop.x("xprop", "-id", str(self.window), "-f", "_NET_FRAME_EXTENTS", "32c",
                            "-set", "_NET_FRAME_EXTENTS", "2147483647,0,2147483647,0")
-            self.assertEqual(self.desktop.geometry_changes(self.window, QUIET_SECONDS), 0)
+            self.assertEqual(self.desktop.geometry_changes(self.window, QUIET_SECONDS), [])
             self.assertEqual(self.client_area(), client, "the client area")
         finally:
             self.desktop.x("xprop", "-id", str(self.window), "-f", "_NET_FRAME_EXTENTS", "32c",
@@ -358,7 +362,8 @@ def wait_fitted(desktop, game, window, after, target=None):
                              f"{desktop.work_area()}") from None
     quiet = desktop.geometry_changes(window, QUIET_SECONDS)
     if quiet:
-        raise AssertionError(f"{quiet} new sizes or moves over {QUIET_SECONDS} s {after}")
+        raise AssertionError(f"new sizes or moves over {QUIET_SECONDS} s {after}: {quiet} (the "
+                             f"work area {desktop.work_area()})")
 
 
 class Scales(unittest.TestCase):
@@ -405,9 +410,18 @@ class ScreenChange(unittest.TestCase):
         self.desktop.xdotool("key", "Return")
         box = wait_until(lambda: self.desktop.window_of(game, f"^{re.escape(BOX_TITLE)}$"),
                          "the message box", alive=game)
+        sizes = self.desktop.configures(window)
         self.desktop.x("xrandr", "-s", "1024x768")
         wait_until(lambda: self.desktop.work_area()[2] == 1024, "the work area to shrink")
         wait_fitted(self.desktop, game, window, "after the screen shrank")
+        # On its way to the new work area the window never gets smaller than it ends: a window
+        # restored before the window manager fitted it shrinks to its old size and grows back.
+        given = sizes()
+        self.assertTrue(given, "no new size after the screen shrank")
+        if WINDOW_MANAGER not in MAXIMIZES_PAST_THE_WORK_AREA:
+            self.assertTrue(all(width >= given[-1][0] and height >= given[-1][1]
+                                for width, height in given),
+                            f"the window shrank below its new size on the way: {given}")
 
         def centred():
             x, y, width, height = self.desktop.frame(box)
