@@ -29,8 +29,9 @@ import unittest
 APP_ID = os.environ.get("BAC_APP_ID", "")
 TITLE = os.environ.get("BAC_WINDOW_TITLE", "")
 WAIT_SECONDS = 10
-# The property that tells when xev has begun to listen.
-XEV_MARK = "_BULLS_AND_COWS_TEST_XEV"
+# The properties that tell when xev has begun to listen, and when it has all events until then.
+XEV_START_MARK = "_BULLS_AND_COWS_TEST_XEV_START"
+XEV_END_MARK = "_BULLS_AND_COWS_TEST_XEV_END"
 # Starting the display server, window manager and panel can take longer on a loaded machine.
 START_SECONDS = 30
 SKIPPED = 77  # what CTest is told when no display server can be started here
@@ -373,23 +374,24 @@ class Desktop:
 
     def xev_recording(self, window, *events):
         """Starts xev on the window (None: the root) for these kinds of events and returns once
-        xev listens; call the result to stop xev and read what it printed. A fixed wait before
-        going on was not enough on a loaded machine: the events of the next second went
-        unrecorded."""
+        xev listens; call the result to stop xev and read what it printed. (A fixed wait for xev
+        was too short on a loaded machine: xev missed the first events that followed.)"""
         target = ("-root",) if window is None else ("-id", str(window))
         selected = [argument for kind in (*events, "property") for argument in ("-event", kind)]
         output = tempfile.TemporaryFile(mode="w+", prefix="xev-")
         recorder = self.spawn("xev", *target, *selected, stdout=output)
 
-        def listening():
-            # xev listens once a property set after it started reaches its output.
-            self.x("xprop", *target, "-f", XEV_MARK, "8s", "-set", XEV_MARK, "listening")
+        def marked(mark):
+            # The server hands xev its events in the order it made them: once a property set
+            # now reaches xev's output, xev listens, and everything before it is there too.
+            self.x("xprop", *target, "-f", mark, "8s", "-set", mark, "1")
             output.seek(0)
-            return f"({XEV_MARK})" in output.read()
-        wait_until(listening, "xev to listen", alive=recorder)
+            return f"({mark})" in output.read()
+        wait_until(lambda: marked(XEV_START_MARK), "xev to listen", alive=recorder)
 
         def printed():
-            time.sleep(0.3)  # the last events reach xev's output
+            time.sleep(0.3)  # for the window manager's last answers
+            wait_until(lambda: marked(XEV_END_MARK), "xev's last events", alive=recorder)
             recorder.terminate()
             recorder.wait(timeout=WAIT_SECONDS)
             self.processes.remove(recorder)
