@@ -223,10 +223,11 @@ void WorkAreaFitter::fit()
         x11SetMaximized(window_, true);
         maximizedOnRequest_ = true;
     } else if (x11 && window_->isMaximized() && !x11->partlyMaximized && !askedBefore) {
-        // Maximized to another size, most often because the screen or the work area has just
-        // changed: the window manager fits a maximized window to the new work area itself, a
-        // moment later. Restored now, the window would shrink and grow again; so the first
-        // request of the round is to wait, and the window is restored only if it stays so.
+        // Maximized to another size, as after a new screen size. mutter 43 (Debian 12) fits a
+        // maximized window to the new work area itself a moment later, and a window restored
+        // before that shrinks and grows again; xfwm4 and KWin (Debian 12 and 13) maximize it to
+        // another area than the one they publish, and there it is restored after the wait. So
+        // the round's first request is to wait; the window is restored only if it stays so.
     } else if (x11 && (x11->partlyMaximized || window_->isMaximized())) {
         // A window tiled to a part of the screen, or maximized to a size other than the work
         // area (by size hints since changed, or before the screen changed), refuses to be placed.

@@ -113,6 +113,15 @@ def _size(xwininfo):
                  for name in ("Width", "Height"))
 
 
+def _configure_events(xev_output):
+    """The ConfigureNotify events that xev printed, each as the position it tells, the width, the
+    height and whether the event was synthetic."""
+    return [((int(x), int(y)), int(width), int(height), synthetic == "YES")
+            for synthetic, x, y, width, height in re.findall(
+                r"ConfigureNotify event[^\n]*synthetic (YES|NO)[^\n]*\n[^\n]*\((-?\d+),(-?\d+)\), "
+                r"width (\d+), height (\d+)", xev_output)]
+
+
 class Desktop:
     def __init__(self, width=1024, height=768, panel_height=30, window_manager="openbox",
                  accessibility=True, resizable=False):
@@ -403,8 +412,7 @@ class Desktop:
     def configures(self, window):
         """Starts recording the sizes the window is given; call the result to read them."""
         printed = self.xev_recording(window, "structure")
-        return lambda: [(int(w), int(h)) for w, h in re.findall(
-            r"ConfigureNotify event[^\n]*\n[^\n]*width (\d+), height (\d+)", printed())]
+        return lambda: [(width, height) for _, width, height, _ in _configure_events(printed())]
 
     def geometry_changes(self, window, seconds):
         """The new sizes the window is given over that many seconds and the moves on the screen
@@ -417,12 +425,9 @@ class Desktop:
         printed = self.xev_recording(window, "structure")
         time.sleep(seconds)
         changes = []
-        for synthetic, *given in re.findall(r"ConfigureNotify event[^\n]*synthetic (YES|NO)[^\n]*"
-                                            r"\n[^\n]*\((-?\d+),(-?\d+)\), width (\d+), "
-                                            r"height (\d+)", printed()):
-            x, y, width, height = map(int, given)
-            if synthetic == "YES" or (width, height) != size:
-                changes.append(((x, y, width, height), synthetic == "YES"))
+        for position, width, height, synthetic in _configure_events(printed()):
+            if synthetic or (width, height) != size:
+                changes.append(((*position, width, height), synthetic))
             size = (width, height)
         return changes
 
