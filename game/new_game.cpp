@@ -41,11 +41,16 @@ private:
     uint64_t state_;
 };
 
-// The low 32 bits of a nanosecond clock: they change between any two calls.
-uint32_t clockSeed()
+// The low 32 bits of a nanosecond clock, and above them the number of games drawn so far. The
+// clock alone does not tell quick games apart everywhere: Windows' steady clock, the performance
+// counter, ticks every 100 ns, and two games drawn within one tick would get the same secret.
+uint64_t clockSeed()
 {
+    static uint32_t gamesDrawn = 0;
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    const auto clock =
+        static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    return static_cast<uint64_t>(++gamesDrawn) << 32U | clock;
 }
 
 // A uniform integer from 0 to bound - 1, without the bias of taking a remainder.

@@ -21,13 +21,20 @@ desktop_test_packages=(xvfb openbox xfwm4 metacity mutter kwin-x11 kwin-wayland 
 # Debian source package built with debhelper.
 install_test_packages=(desktop-file-utils appstream appstream-compose librsvg2-common dpkg-dev
     file lintian librsvg2-bin python3-xlib debhelper)
+# The Windows game is cross-built with MinGW-w64, its icon made with icoutils and its packages
+# with zip and msitools (wixl, whose clock faketime sets); its tests are cross-built from
+# GoogleTest's sources and run under Wine, on Xvfb, with xdotool and ImageMagick from outside.
+windows_build_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix icoutils zip msitools wixl
+    faketime dpkg-dev fonts-liberation)
+windows_test_packages=("${windows_build_packages[@]}" googletest wine wine64 fonts-wine xvfb
+    xdotool imagemagick python3 util-linux)
 # Benchmarks are built with the tests so they keep compiling (the start-up timer watches paints
 # through the X DAMAGE extension); the static checks use clang's tools, and git for the files
 # that carry a licence.
 # The layout is also tested with the other faces that stand in for Arial: Arimo and Nimbus Sans.
 test_packages=("${build_packages[@]}" fonts-croscore fonts-urw-base35 libgtest-dev
     libxcb-damage0-dev libbenchmark-dev "${desktop_test_packages[@]}"
-    "${install_test_packages[@]}" clang-format clang-tidy git)
+    "${install_test_packages[@]}" "${windows_test_packages[@]}" clang-format clang-tidy git)
 # clang's runtime (libFuzzer, the sanitizers): libclang-rt-14-dev on Debian 12, libclang-rt-dev
 # on Debian 13. There KWin's global shortcut daemon is a package of its own, which KWin does not
 # pull in.

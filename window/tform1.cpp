@@ -8,6 +8,7 @@
 #include <QShowEvent>
 
 #include "game/game.h"
+#include "play/play.h"
 #include "window/announcer.h"
 #include "window/fonts.h"
 #include "window/guess_edit.h"
@@ -17,10 +18,6 @@
 #include "window/push_button.h"
 
 namespace {
-
-// Below this the history's font shrinks no further; the rest of the history is left below the
-// window's lower edge.
-constexpr int kSmallestHistoryPointSize = 1;
 
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
@@ -117,17 +114,15 @@ void TForm1::enterGuess(int32_t guess)
 {
     const int32_t bulls = game::CountBulls(game::GameState.Secret, guess);
     const int32_t matches = game::CountMatches(game::GameState.Secret, guess);
-    const QString verdict = QString::fromStdString(game::VerdictText(bulls, matches - bulls));
-
-    const QString entry = Edit1->text() + QStringLiteral(" - ") + verdict;
+    const QString entry = QString::fromStdString(
+        play::guessLine(Edit1->text().toStdString(), bulls, matches - bulls));
     appendToHistory(entry);
     shrinkHistoryToFit();
     announcer_->announce(entry);
 
     if (bulls == 4) {
-        MessageBox::showMessage(this, QStringLiteral("Вы отгадали число!") + kCarriageReturn +
-                                          QStringLiteral("Количество попыток: ") +
-                                          QString::number(game::GameState.Attempts));
+        MessageBox::showMessage(this,
+                                QString::fromStdString(play::winMessage(game::GameState.Attempts)));
         Label1->setCaption({});
         game::NewGame();
     }
@@ -140,12 +135,13 @@ void TForm1::appendToHistory(const QString& entry)
 
 void TForm1::shrinkHistoryToFit()
 {
-    while (height() < Label1->y() + Label1->height() &&
-           Label1->font().pointSize() > kSmallestHistoryPointSize) {
-        QFont smaller = Label1->font();
-        smaller.setPointSize(smaller.pointSize() - 1);
-        Label1->setFont(smaller);
-    }
+    play::shrinkToFit(
+        Label1->font().pointSize(), [this] { return height() < Label1->y() + Label1->height(); },
+        [this](int pointSize) {
+            QFont smaller = Label1->font();
+            smaller.setPointSize(pointSize);
+            Label1->setFont(smaller);
+        });
 }
 
 void TForm1::emptyGuessBox()
@@ -169,8 +165,7 @@ void TForm1::Button1Click()
         announcer_->announce(Button1->text());
         Edit1->setFocus();
     } else if (Button1->Tag == 0) {
-        const QString answer =
-            QStringLiteral("Ответ - число ") + QString::number(game::GameState.Secret);
+        const QString answer = QString::fromStdString(play::answerLine(game::GameState.Secret));
         appendToHistory(answer);
         Button1->setText(QStringLiteral("Продолжить"));
         Button1->Tag = 1;

@@ -149,6 +149,9 @@ class Installation(unittest.TestCase):
         packages = glob.glob(os.path.join(PACKAGE_BUILD, "*.deb"))
         self.assertEqual(len(packages), 1, packages)
         package = packages[0]
+        # The Windows packages come beside it.
+        for pattern in ("bulls-and-cows-*-windows-x86_64.zip", "bulls-and-cows-*-x64.msi"):
+            self.assertEqual(len(glob.glob(os.path.join(PACKAGE_BUILD, pattern))), 1, pattern)
 
         fields = {name: run("dpkg-deb", "-f", package, name)
                   for name in ("Depends", "Recommends", "Section", "Maintainer", "Description")}

@@ -18,7 +18,8 @@ SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
 def build_package(folder, umask, lang, tz):
     env = {key: value for key, value in os.environ.items() if key != "SOURCE_DATE_EPOCH"}
-    env.update(LANG=lang, LC_ALL=lang, TZ=tz)
+    # The Windows packages' own build is checked in the Windows tests (win32_reproducible_test).
+    env.update(LANG=lang, LC_ALL=lang, TZ=tz, BAC_PACKAGE_WINDOWS="0")
     done = subprocess.run([os.path.join(SOURCE, "scripts", "package"), folder], env=env,
                           capture_output=True, text=True, timeout=1800, check=False,
                           preexec_fn=lambda: os.umask(umask))
