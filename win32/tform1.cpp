@@ -185,20 +185,21 @@ void TForm1::emptyGuessBox()
 void TForm1::createControls()
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    // In the order of the window's design: the guess box first in tab order, then the button.
+    // In the order of the window's design. The prompt comes before the guess box, so that a
+    // screen reader names the box by it; the box is first in tab order, the button second.
+    Label1 =
+        CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX,
+                        0, 0, 0, 0, window_, nullptr, instance, nullptr);
+    Label2 = CreateWindowExW(0, WC_STATICW, L"Введите Ваше число:",
+                             WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, 0, 0, 0,
+                             window_, nullptr, instance, nullptr);
     Edit1 = CreateWindowExW(0, WC_EDITW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
                             0, 0, 0, 0, window_, nullptr, instance, nullptr);
     // No limit on length but the system's own.
     SendMessageW(Edit1, EM_SETLIMITTEXT, 0, 0);
-    Label1 =
-        CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX,
-                        0, 0, 0, 0, window_, nullptr, instance, nullptr);
     Button1.handle = CreateWindowExW(0, WC_BUTTONW, L"Сдаюсь!",
                                      WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
                                      window_, nullptr, instance, nullptr);
-    Label2 = CreateWindowExW(0, WC_STATICW, L"Введите Ваше число:",
-                             WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, 0, 0, 0,
-                             window_, nullptr, instance, nullptr);
     SetWindowSubclass(Edit1, controlProc, kKeyboardSubclass, reinterpret_cast<DWORD_PTR>(this));
     SetWindowSubclass(Button1.handle, controlProc, kKeyboardSubclass,
                       reinterpret_cast<DWORD_PTR>(this));

@@ -20,7 +20,7 @@ WIDTH, HEIGHT = 1024, 768
 # The screen as 96 pixels per inch lays the game out, without a window frame: the client area
 # starts below Wine's title bar. Regions are (left, top, right, bottom) in screen pixels.
 HISTORY = (420, 30, 1010, 110)  # the first lines of the history
-GUESS_BOX = (280, 30, 400, 95)
+GUESS_BOX = (290, 50, 390, 95)
 MIDDLE = (WIDTH // 2 - 60, HEIGHT // 2 - 20, WIDTH // 2 + 60, HEIGHT // 2 + 20)
 LIME, WHITE, BLACK = "#00FF00", "#FFFFFF", "#000000"
 

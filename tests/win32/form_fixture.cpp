@@ -35,20 +35,17 @@ void pressKeyFromAnyThread(WORD key)
     sendInputs({keyInput(key, false), keyInput(key, true)});
 }
 
-void clickAt(POINT point)
+INPUT mouseInput(POINT point, DWORD flags)
 {
+    // Absolute positions run from 0 to 65535 across the primary screen.
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
-    INPUT move{};
-    move.type = INPUT_MOUSE;
-    move.mi.dx = MulDiv(point.x, 65535, width - 1);
-    move.mi.dy = MulDiv(point.y, 65535, height - 1);
-    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    INPUT down = move;
-    down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-    INPUT up = move;
-    up.mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-    sendInputs({move, down, up});
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(point.x, 65535, width - 1);
+    input.mi.dy = MulDiv(point.y, 65535, height - 1);
+    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    return input;
 }
 
 std::wstring textOf(HWND window)
@@ -194,6 +191,19 @@ void FormTest::pressKey(WORD key, bool shift)
     pump();
 }
 
+void FormTest::clickAt(POINT point)
+{
+    sendInputs({mouseInput(point, 0), mouseInput(point, MOUSEEVENTF_LEFTDOWN),
+                mouseInput(point, MOUSEEVENTF_LEFTUP)});
+}
+
+void FormTest::dragFrom(POINT from, POINT to)
+{
+    const POINT half{(from.x + to.x) / 2, (from.y + to.y) / 2};
+    sendInputs({mouseInput(from, 0), mouseInput(from, MOUSEEVENTF_LEFTDOWN), mouseInput(half, 0),
+                mouseInput(to, 0), mouseInput(to, MOUSEEVENTF_LEFTUP)});
+}
+
 std::vector<SeenBox> FormTest::boxesDuring(const std::function<void()>& action, Dismissal dismissal)
 {
     std::vector<SeenBox> seen;
@@ -246,13 +256,25 @@ std::vector<SeenBox> FormTest::boxesDuring(const std::function<void()>& action, 
                 PostMessageW(box, WM_SYSCOMMAND, SC_CLOSE, 0);
                 break;
             }
-            waitFor([box] { return IsWindow(box) == FALSE; }, 5s);
+            const bool dismissed = waitFor([box] { return IsWindow(box) == FALSE; }, 5s);
+            {
+                const std::lock_guard lock(seenLock);
+                seen.back().dismissed = dismissed;
+            }
+            // A box left up would hold the test inside it for ever.
+            if (!dismissed) {
+                PostMessageW(box, WM_COMMAND, IDOK, 0);
+                waitFor([box] { return IsWindow(box) == FALSE; }, 5s);
+            }
         }
     });
     action();
     pump();
     done = true;
     watcher.join();
+    for (const SeenBox& box : seen) {
+        EXPECT_TRUE(box.dismissed) << "a box was not dismissed by the way asked";
+    }
     return seen;
 }
 

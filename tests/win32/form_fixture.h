@@ -21,6 +21,7 @@ struct SeenBox {
     bool centredOnScreen = false;
     bool ownerDisabled = false; // the window took no input while the box was up
     std::wstring history;       // what the history showed behind the box
+    bool dismissed = false;     // by the way asked, within five seconds
 };
 
 // How a box is dismissed: each as a player would, with real input where there is some.
@@ -44,6 +45,11 @@ protected:
     static void typeText(std::wstring_view text);
     // Presses and releases a key, with Shift held if asked.
     static void pressKey(WORD key, bool shift = false);
+
+    // A click of the left button at a point of the screen, and a drag from one point to another;
+    // the pointer moves there first, as a real mouse's would. Neither waits for the window.
+    static void clickAt(POINT point);
+    static void dragFrom(POINT from, POINT to);
 
     // Runs the action and gives every box that opened meanwhile, each dismissed as asked.
     std::vector<SeenBox> boxesDuring(const std::function<void()>& action,

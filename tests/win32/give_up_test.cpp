@@ -73,13 +73,7 @@ TEST_F(GiveUp, AClickGivesUpAndAnotherContinues)
     const auto click = [this](int32_t tagAfter) {
         RECT button{};
         GetWindowRect(form().Button1.handle, &button);
-        SetCursorPos((button.left + button.right) / 2, (button.top + button.bottom) / 2);
-        INPUT inputs[2]{};
-        inputs[0].type = INPUT_MOUSE;
-        inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-        inputs[1].type = INPUT_MOUSE;
-        inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-        SendInput(2, inputs, sizeof(INPUT));
+        clickAt({(button.left + button.right) / 2, (button.top + button.bottom) / 2});
         return pumpUntil([this, tagAfter] { return form().Button1.Tag == tagAfter; });
     };
     const int32_t secret = game::GameState.Secret;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -104,6 +105,69 @@ INSTANTIATE_TEST_SUITE_P(
                     Request{SW_SHOWMINIMIZED, "minimized", false, false, true},
                     Request{SW_HIDE, "hidden", false, false, true},
                     Request{SW_SHOWNOACTIVATE, "notActivated", false, false, true}));
+
+// The executable's own resources, read from the file as Windows reads them.
+class Executable : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        module_ = LoadLibraryExW(gameExecutable.c_str(), nullptr,
+                                 LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+        ASSERT_NE(module_, nullptr);
+    }
+    void TearDown() override { FreeLibrary(module_); }
+
+    std::string resource(LPCWSTR type, LPCWSTR name) const
+    {
+        const HRSRC found = FindResourceW(module_, name, type);
+        if (found == nullptr) {
+            return {};
+        }
+        const auto* const data =
+            static_cast<const char*>(LockResource(LoadResource(module_, found)));
+        return std::string(data, SizeofResource(module_, found));
+    }
+
+    HMODULE module_ = nullptr;
+};
+
+TEST_F(Executable, AsksForPerMonitorScalingAndTheRunningWindowsControls)
+{
+    const std::string manifest = resource(RT_MANIFEST, MAKEINTRESOURCEW(1));
+    EXPECT_NE(manifest.find("<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/"
+                            "WindowsSettings\">PerMonitorV2</dpiAwareness>"),
+              std::string::npos);
+    EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
+              std::string::npos);
+}
+
+TEST_F(Executable, CarriesItsIconAtFourSizesAndItsVersion)
+{
+    // A group icon: a header of three words, then one 14-byte entry per picture.
+    const std::string icons = resource(RT_GROUP_ICON, MAKEINTRESOURCEW(1));
+    ASSERT_GE(icons.size(), 6U);
+    const int count = static_cast<unsigned char>(icons[4]) | static_cast<unsigned char>(icons[5])
+                                                                 << 8;
+    ASSERT_EQ(count, 4);
+    std::vector<int> widths;
+    for (int i = 0; i < count; ++i) {
+        const int width = static_cast<unsigned char>(icons[6 + 14 * static_cast<size_t>(i)]);
+        widths.push_back(width == 0 ? 256 : width);
+    }
+    EXPECT_EQ(widths, (std::vector<int>{16, 32, 48, 256}));
+
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(gameExecutable.c_str(), &ignored);
+    ASSERT_GT(size, 0U);
+    std::vector<char> version(size);
+    ASSERT_NE(GetFileVersionInfoW(gameExecutable.c_str(), 0, size, version.data()), FALSE);
+    wchar_t* description = nullptr;
+    UINT length = 0;
+    ASSERT_NE(VerQueryValueW(version.data(), L"\\StringFileInfo\\041904B0\\FileDescription",
+                             reinterpret_cast<void**>(&description), &length),
+              FALSE);
+    EXPECT_EQ(std::wstring(description), L"bulls-and-cows");
+}
 
 } // namespace
 

@@ -44,28 +44,14 @@ TEST_F(WorkArea, DraggingTheTitleBarDoesNotMoveTheWindow)
     const RECT before = outerRect(form().handle());
     const int captionY = before.top + GetSystemMetricsForDpi(SM_CYFRAME, static_cast<UINT>(dpi())) +
                          GetSystemMetricsForDpi(SM_CYCAPTION, static_cast<UINT>(dpi())) / 2;
-    SetCursorPos((before.left + before.right) / 2, captionY);
-    pump();
-    ASSERT_EQ(SendMessageW(form().handle(), WM_NCHITTEST, 0,
-                           MAKELPARAM((before.left + before.right) / 2, captionY)),
+    const POINT caption{(before.left + before.right) / 2, captionY};
+    ASSERT_EQ(SendMessageW(form().handle(), WM_NCHITTEST, 0, MAKELPARAM(caption.x, caption.y)),
               HTCAPTION);
-    INPUT down{};
-    down.type = INPUT_MOUSE;
-    down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    INPUT move{};
-    move.type = INPUT_MOUSE;
-    move.mi.dx = 120;
-    move.mi.dy = 90;
-    move.mi.dwFlags = MOUSEEVENTF_MOVE;
-    INPUT up{};
-    up.type = INPUT_MOUSE;
-    up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    INPUT inputs[] = {down, move, move, up};
     // The drag reaches the window as the move command, which the window ignores.
     bool moveAsked = false;
     SetWindowSubclass(form().handle(), watchMoveCommand, 1,
                       reinterpret_cast<DWORD_PTR>(&moveAsked));
-    SendInput(4, inputs, sizeof(INPUT));
+    dragFrom(caption, {caption.x + 240, caption.y + 180});
     EXPECT_TRUE(pumpUntil([&moveAsked] { return moveAsked; }));
     pump();
     RemoveWindowSubclass(form().handle(), watchMoveCommand, 1);
