@@ -13,5 +13,5 @@
 // screen's width; a carriage return starts a new line. The owner takes no input meanwhile.
 void showMessage(HWND owner, std::wstring_view text);
 
-// The window class of the box, for those who look for it.
+// The window class of the box: the system's dialog class.
 inline constexpr wchar_t kMessageBoxClass[] = L"#32770";

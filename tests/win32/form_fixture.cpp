@@ -4,12 +4,14 @@
 #include "form_fixture.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <chrono>
 #include <mutex>
 #include <ostream>
 #include <thread>
 
 #include "game/game.h"
+#include "win32/message_box.h"
 
 namespace {
 
@@ -60,7 +62,7 @@ std::wstring textOf(HWND window)
 HWND openBox(HWND owner)
 {
     HWND box = nullptr;
-    while ((box = FindWindowExW(nullptr, box, L"#32770", nullptr)) != nullptr) {
+    while ((box = FindWindowExW(nullptr, box, kMessageBoxClass, nullptr)) != nullptr) {
         if (GetWindow(box, GW_OWNER) == owner && IsWindowVisible(box) != FALSE) {
             return box;
         }
