@@ -79,8 +79,8 @@ void TForm1::FormCreate()
 void TForm1::FormShow()
 {
     lastFocus_ = Edit1;
-    // Shown without being activated (started minimized), the window keeps the focus for when
-    // the player comes to it.
+    // Shown without being activated (started minimized), the window gives the guess box the
+    // focus once the player comes to it.
     if (GetActiveWindow() == window_) {
         SetFocus(Edit1);
     }
