@@ -95,6 +95,14 @@ private slots:
         QCOMPARE(game::GameState.Secret, 1243);
     }
 
+    void threeBullsDoNotWin()
+    {
+        QCOMPARE(enter(*form_, QStringLiteral("1240")).size(), 0);
+        QCOMPARE(form_->Label1->caption(), QStringLiteral("\r1240 - 3 быка"));
+        QCOMPARE(game::GameState.Attempts, 1);
+        QCOMPARE(game::GameState.Secret, 1243);
+    }
+
     void sameGuessTwiceAddsTwoLines()
     {
         enter(*form_, QStringLiteral("5678"));
