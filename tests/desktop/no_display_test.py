@@ -50,6 +50,12 @@ class NoDisplay(unittest.TestCase):
         display = unused_x_display()
         self.assertIn(f'the X display "{display}"', self.run_game(DISPLAY=display))
 
+    def test_a_platform_named_with_its_options(self):
+        # The options after the colon are Qt's; the platform is still X11.
+        display = unused_x_display()
+        self.assertIn(f'the X display "{display}"',
+                      self.run_game(DISPLAY=display, QT_QPA_PLATFORM="xcb:nomitshm"))
+
     def test_a_wayland_display_without_its_compositor(self):
         # Qt tries Wayland first wherever a Wayland session or display is named; the game asks
         # for X11 first in a GNOME or KDE session that names an X server too.
