@@ -36,6 +36,9 @@ class GameOnADesktop(unittest.TestCase):
 
     def setUp(self):
         # A game of each test's own, so that no test depends on what another left behind.
+        self.start_game()
+
+    def start_game(self):
         self.game = self.desktop.spawn(EXECUTABLE)
         self.addCleanup(self.end_game)
         self.window = wait_until(lambda: self.desktop.window_of(self.game, f"^{TITLE}$"),
@@ -204,12 +207,17 @@ class GameOnADesktop(unittest.TestCase):
         self.assertEqual(self.game.wait(timeout=10), 0)
 
     def test_08_a_termination_signal_ends_the_game_cleanly_even_with_a_box_up(self):
-        self.focus_game()
-        self.enter_guess("abc")
-        wait_until(self.boxes, "the message box")
-        self.game.terminate()
-        self.assertEqual(self.game.wait(timeout=10), 0)
-        self.assertEqual(self.boxes(), [])
+        # As a session's end, Ctrl+C in a terminal and a closed terminal send them.
+        for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+            with self.subTest(signal=signal.Signals(number).name):
+                if self.game.poll() is not None:
+                    self.start_game()
+                self.focus_game()
+                self.enter_guess("abc")
+                wait_until(self.boxes, "the message box")
+                self.game.send_signal(number)
+                self.assertEqual(self.game.wait(timeout=10), 0)
+                self.assertEqual(self.boxes(), [])
 
     def test_08b_a_termination_signal_ends_a_start_up_that_waits(self):
         with tempfile.TemporaryDirectory(prefix="blocking-fonts-") as folder:
