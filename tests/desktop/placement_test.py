@@ -301,17 +301,24 @@ class WindowPlacement(unittest.TestCase):
                    timeout=2, alive=self.game)
 
     def test_17_frame_extents_past_belief_are_ignored(self):
+        # One side past belief at a time: left, right, top, bottom, as the property lists them.
         extents = self.desktop.frame_extents(self.window)
-        client = self.client_area()
-        try:
-            self.desktop.x("xprop", "-id", str(self.window), "-f", "_NET_FRAME_EXTENTS", "32c",
-                           "-set", "_NET_FRAME_EXTENTS", "2147483647,0,2147483647,0")
-            self.assertEqual(self.desktop.geometry_changes(self.window, QUIET_SECONDS), [])
-            self.assertEqual(self.client_area(), client, "the client area")
-        finally:
-            self.desktop.x("xprop", "-id", str(self.window), "-f", "_NET_FRAME_EXTENTS", "32c",
-                           "-set", "_NET_FRAME_EXTENTS", ",".join(map(str, extents)))
-        self.wait_fitted("the extents were put back")
+        for side in range(4):
+            with self.subTest(side=("left", "right", "top", "bottom")[side]):
+                client = self.client_area()
+                huge = ["0"] * 4
+                huge[side] = "2147483647"
+                try:
+                    self.desktop.x("xprop", "-id", str(self.window), "-f", "_NET_FRAME_EXTENTS",
+                                   "32c", "-set", "_NET_FRAME_EXTENTS", ",".join(huge))
+                    self.assertEqual(self.desktop.geometry_changes(self.window, QUIET_SECONDS),
+                                     [])
+                    self.assertEqual(self.client_area(), client, "the client area")
+                finally:
+                    self.desktop.x("xprop", "-id", str(self.window), "-f", "_NET_FRAME_EXTENTS",
+                                   "32c", "-set", "_NET_FRAME_EXTENTS",
+                                   ",".join(map(str, extents)))
+                self.wait_fitted("the extents were put back")
 
     def client_area(self):
         """The client area's rectangle, found without the frame extents."""
