@@ -451,6 +451,22 @@ class Desktop:
         finally:
             connection.close()
 
+    def set_size_hints(self, window, **fields):
+        """Writes the window's WM_NORMAL_HINTS from outside, as another client could: the flags and
+        the fields of ICCCM's WM_SIZE_HINTS named (for example width_inc=10)."""
+        from Xlib import Xatom, display  # pylint: disable=import-outside-toplevel
+        names = ("flags", "x", "y", "width", "height", "min_width", "min_height", "max_width",
+                 "max_height", "width_inc", "height_inc", "min_aspect_x", "min_aspect_y",
+                 "max_aspect_x", "max_aspect_y", "base_width", "base_height", "win_gravity")
+        values = [fields.get(name, 0) for name in names]
+        connection = display.Display(self.env["DISPLAY"])
+        try:
+            connection.create_resource_object("window", window).change_property(
+                Xatom.WM_NORMAL_HINTS, Xatom.WM_SIZE_HINTS, 32, values)
+            connection.sync()
+        finally:
+            connection.close()
+
     def frame_told_before_map(self):
         """The frame extents the window manager answers _NET_REQUEST_FRAME_EXTENTS with for a
         new, unmapped window; None without an answer."""

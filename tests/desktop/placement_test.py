@@ -49,6 +49,8 @@ KEYBOARD_MOVE_KEYS = {"xfwm4", "metacity", "mutter"}
 MOVERESIZE_SIZE_KEYBOARD, MOVERESIZE_MOVE_KEYBOARD = 9, 10
 # Once fitted, the window and the window manager leave each other alone for this long.
 QUIET_SECONDS = 2
+# ICCCM's flag for the resize increments in WM_SIZE_HINTS (PResizeInc).
+PROGRAM_RESIZE_INCREMENT = 1 << 6
 
 
 class WindowPlacement(unittest.TestCase):
@@ -319,6 +321,17 @@ class WindowPlacement(unittest.TestCase):
                                    "32c", "-set", "_NET_FRAME_EXTENTS",
                                    ",".join(map(str, extents)))
                 self.wait_fitted("the extents were put back")
+
+    def test_18_resize_increments_written_from_outside_are_dropped(self):
+        # One step above a pixel is enough for a window manager to round the window's size down.
+        for width_inc, height_inc in ((10, 1), (1, 10)):
+            with self.subTest(width_inc=width_inc, height_inc=height_inc):
+                self.desktop.set_size_hints(self.window, flags=PROGRAM_RESIZE_INCREMENT,
+                                            width_inc=width_inc, height_inc=height_inc)
+                wait_until(lambda: "resize increment" not in
+                           self.desktop.property(self.window, "WM_NORMAL_HINTS"),
+                           "the resize increments to be dropped", timeout=2, alive=self.game)
+                self.wait_fitted("the increments were dropped")
 
     def client_area(self):
         """The client area's rectangle, found without the frame extents."""
