@@ -3,13 +3,14 @@
 
 """Started where no display server can be reached, the game says in one line that it needs a
 graphical desktop session, naming the display it tried, and exits with status 1: no abort, no
-core file."""
+core file. When its X server dies under it, it says so and exits with status 1 as well."""
 
 import os
 import resource
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 EXECUTABLE = os.environ["BAC_EXECUTABLE"]
@@ -70,6 +71,44 @@ class NoDisplay(unittest.TestCase):
                               self.run_game(**variables))
                 self.assertIn(f'the X display "{display}" nor the Wayland display "wayland-gone"',
                               self.run_game(**variables, XDG_CURRENT_DESKTOP="GNOME"))
+
+class DisplayDies(unittest.TestCase):
+    def test_the_x_server_dying_under_the_game(self):
+        # Qt's own warnings from its start pass through the game's watch for a missing display,
+        # and so does its word when the X server goes.
+        server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-nolisten", "tcp"],
+                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        try:
+            display = ":" + server.stdout.readline().decode().strip()
+            env = {k: v for k, v in os.environ.items()
+                   if k not in ("WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP",
+                                "QT_QPA_PLATFORM")}
+            env.update(DISPLAY=display, QT_SCALE_FACTOR_ROUNDING_POLICY="Unheard-of")
+            with tempfile.TemporaryDirectory(prefix="display-dies-") as folder:
+                game = subprocess.Popen([EXECUTABLE], env=env, cwd=folder, text=True,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                try:
+                    deadline = time.monotonic() + 60
+                    while subprocess.run(["xdotool", "search", "--name", "^Быки и коровы$"],
+                                         env=env, capture_output=True,
+                                         check=False).returncode != 0:
+                        self.assertLess(time.monotonic(), deadline, "no window within 60 s")
+                        self.assertIsNone(game.poll(), "the game ended before its window showed")
+                        time.sleep(0.1)
+                    server.kill()
+                    _, errors = game.communicate(timeout=30)
+                finally:
+                    if game.poll() is None:
+                        game.kill()
+                        game.wait()
+                self.assertEqual(game.returncode, 1, errors)
+                self.assertEqual(os.listdir(folder), [], "a core file was left behind")
+            self.assertIn("Unknown scale factor rounding policy: Unheard-of", errors)
+            self.assertIn("The X11 connection broke", errors)
+        finally:
+            server.kill()
+            server.wait()
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)
