@@ -4,8 +4,8 @@
 #include "form_fixture.h"
 
 #include <atomic>
-#include <cstdlib>
 #include <chrono>
+#include <cstdlib>
 #include <mutex>
 #include <ostream>
 #include <thread>
