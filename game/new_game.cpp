@@ -42,8 +42,9 @@ private:
 };
 
 // The low 32 bits of a nanosecond clock, and above them the number of games drawn so far. The
-// clock alone does not tell quick games apart everywhere: Windows' steady clock, the performance
-// counter, ticks every 100 ns, and two games drawn within one tick would get the same secret.
+// clock alone does not tell quick games apart everywhere: MinGW's steady clock is Windows'
+// performance counter, which runs at 10 MHz under Wine 8.0 and 10.0, and two games drawn within
+// one tick of it would get the same secret.
 uint64_t clockSeed()
 {
     static uint32_t gamesDrawn = 0;

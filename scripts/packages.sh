@@ -25,9 +25,9 @@ install_test_packages=(desktop-file-utils appstream appstream-compose librsvg2-c
 # with zip and msitools (wixl, whose clock faketime sets); its tests are cross-built from
 # GoogleTest's sources and run under Wine, on Xvfb, with xdotool and ImageMagick from outside.
 windows_build_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix icoutils zip msitools wixl
-    faketime dpkg-dev fonts-liberation)
-windows_test_packages=("${windows_build_packages[@]}" googletest wine wine64 fonts-wine xvfb
-    xdotool imagemagick python3 util-linux)
+    faketime dpkg-dev)
+windows_test_packages=("${windows_build_packages[@]}" googletest wine wine64 fonts-wine
+    fonts-liberation xvfb xdotool imagemagick python3 util-linux)
 # Benchmarks are built with the tests so they keep compiling (the start-up timer watches paints
 # through the X DAMAGE extension); the static checks use clang's tools, and git for the files
 # that carry a licence.

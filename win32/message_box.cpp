@@ -10,8 +10,8 @@
 #include "win32/application_title.h"
 #include "win32/fonts.h"
 
-// The system's MessageBoxW centres its box on the owner and wraps its text at a width of its
-// own choosing; this box is a dialog of the program's own so that both are as the game wants.
+// The system's MessageBoxW takes neither a place for its box nor a width to wrap its text at;
+// this box is a dialog of the program's own so that both are as the game wants.
 namespace {
 
 constexpr int kTextId = 100;

@@ -23,6 +23,8 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr int kPromptPointSize = 20;
 constexpr int kGuessPointSize = 42;
 constexpr int kButtonPointSize = 25;
+constexpr wchar_t kGiveUpCaption[] = L"Сдаюсь!";
+constexpr wchar_t kContinueCaption[] = L"Продолжить";
 constexpr UINT_PTR kKeyboardSubclass = 1;
 
 bool modifierHeld()
@@ -109,7 +111,7 @@ void TForm1::enterGuess(int32_t guess, const std::wstring& typed)
     const int32_t bulls = game::CountBulls(game::GameState.Secret, guess);
     const int32_t matches = game::CountMatches(game::GameState.Secret, guess);
     const std::wstring line = widen(play::guessLine(narrow(typed), bulls, matches - bulls));
-    setHistory(history_ + L'\r' + line);
+    setHistory(history() + L'\r' + line);
     shrinkHistoryToFit();
     announce(Label1, line);
 
@@ -123,38 +125,42 @@ void TForm1::enterGuess(int32_t guess, const std::wstring& typed)
 void TForm1::Button1Click()
 {
     if (Button1.Tag == 1) {
-        SetWindowTextW(Button1.handle, L"Сдаюсь!");
+        SetWindowTextW(Button1.handle, kGiveUpCaption);
         Button1.Tag = 0;
         setHistory({});
         emptyGuessBox();
         EnableWindow(Edit1, TRUE);
         game::NewGame();
-        announce(Button1.handle, L"Сдаюсь!");
+        announce(Button1.handle, kGiveUpCaption);
         SetFocus(Edit1);
     } else if (Button1.Tag == 0) {
         const std::wstring answer = widen(play::answerLine(game::GameState.Secret));
-        setHistory(history_ + L'\r' + answer);
-        SetWindowTextW(Button1.handle, L"Продолжить");
+        setHistory(history() + L'\r' + answer);
+        SetWindowTextW(Button1.handle, kContinueCaption);
         Button1.Tag = 1;
         emptyGuessBox();
         // The focus leaves the box before it is disabled, which would otherwise leave the
         // window with the focus nowhere.
         SetFocus(Button1.handle);
         EnableWindow(Edit1, FALSE);
-        announce(Label1, answer + L". Продолжить");
+        announce(Label1, answer + L". " + kContinueCaption);
     }
 }
 
-void TForm1::setHistory(std::wstring history)
+std::wstring TForm1::history() const
 {
-    history_ = std::move(history);
-    SetWindowTextW(Label1, history_.c_str());
+    return windowText(Label1);
+}
+
+void TForm1::setHistory(const std::wstring& history)
+{
+    SetWindowTextW(Label1, history.c_str());
     sizeHistoryToText();
 }
 
 void TForm1::sizeHistoryToText()
 {
-    const SIZE size = textSize(historyFont_.get(), history_);
+    const SIZE size = textSize(historyFont_.get(), history());
     const RECT place = childRect(Label1);
     SetWindowPos(Label1, nullptr, place.left, place.top, size.cx, size.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
@@ -197,7 +203,7 @@ void TForm1::createControls()
                             0, 0, 0, 0, window_, nullptr, instance, nullptr);
     // No limit on length but the system's own.
     SendMessageW(Edit1, EM_SETLIMITTEXT, 0, 0);
-    Button1.handle = CreateWindowExW(0, WC_BUTTONW, L"Сдаюсь!",
+    Button1.handle = CreateWindowExW(0, WC_BUTTONW, kGiveUpCaption,
                                      WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
                                      window_, nullptr, instance, nullptr);
     SetWindowSubclass(Edit1, controlProc, kKeyboardSubclass, reinterpret_cast<DWORD_PTR>(this));
@@ -408,10 +414,6 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         }
         if (lastFocus_ != nullptr && IsWindowEnabled(lastFocus_) != FALSE) {
             SetFocus(lastFocus_);
-            return 0;
-        }
-        if (IsWindowEnabled(Edit1) == FALSE) {
-            SetFocus(Button1.handle);
             return 0;
         }
         return DefWindowProcW(window_, message, wParam, lParam);

@@ -27,8 +27,8 @@ public:
     TForm1& operator=(const TForm1&) = delete;
 
     HWND handle() const { return window_; }
-    // The history as Label1 shows it: one line per entry, each after a carriage return.
-    const std::wstring& history() const { return history_; }
+    // The history, which is Label1's text: one line per entry, each after a carriage return.
+    std::wstring history() const;
     int historyPointSize() const { return historyPointSize_; }
 
     HWND Edit1 = nullptr;  // the guess box
@@ -54,7 +54,7 @@ private:
     void createControls();
     // Places the controls and makes their fonts for the window's pixels per inch.
     void layOut();
-    void setHistory(std::wstring history);
+    void setHistory(const std::wstring& history);
     void sizeHistoryToText();
     void shrinkHistoryToFit();
     void fitToWorkArea();
@@ -64,7 +64,6 @@ private:
     void focusOtherControl(HWND from);
 
     HWND window_ = nullptr;
-    std::wstring history_;
     int historyPointSize_ = 20;
     int dpi_ = 96;
     UniqueFont historyFont_;

@@ -17,8 +17,8 @@ GAME = sys.argv[1] if len(sys.argv) > 1 else ""
 SCREENSHOT = sys.argv[2] if len(sys.argv) > 2 else "black_box.png"
 DESKTOP = "bac"
 WIDTH, HEIGHT = 1024, 768
-# The screen as 96 pixels per inch lays the game out, without a window frame: the client area
-# starts below Wine's title bar. Regions are (left, top, right, bottom) in screen pixels.
+# Regions of the screen, (left, top, right, bottom) in pixels, where the game stands at 96 dpi
+# below Wine's title bar, whose height differs between Wine 8.0 and 10.0.
 HISTORY = (420, 30, 1010, 110)  # the first lines of the history
 GUESS_BOX = (290, 50, 390, 95)
 MIDDLE = (WIDTH // 2 - 60, HEIGHT // 2 - 20, WIDTH // 2 + 60, HEIGHT // 2 + 20)

@@ -12,6 +12,7 @@
 
 #include "game/game.h"
 #include "win32/message_box.h"
+#include "win32/text.h"
 
 namespace {
 
@@ -48,14 +49,6 @@ INPUT mouseInput(POINT point, DWORD flags)
     input.mi.dy = MulDiv(point.y, 65535, height - 1);
     input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     return input;
-}
-
-std::wstring textOf(HWND window)
-{
-    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(
-        static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 // A visible box owned by the window, or nothing.
@@ -224,10 +217,10 @@ std::vector<SeenBox> FormTest::boxesDuring(const std::function<void()>& action, 
             }
             last = box;
             SeenBox found;
-            found.title = textOf(box);
+            found.title = windowText(box);
             HWND child = nullptr;
             while ((child = FindWindowExW(box, child, L"Static", nullptr)) != nullptr) {
-                found.text += textOf(child);
+                found.text += windowText(child);
             }
             RECT outer{};
             GetWindowRect(box, &outer);
@@ -236,7 +229,7 @@ std::vector<SeenBox> FormTest::boxesDuring(const std::function<void()>& action, 
             found.centredOnScreen = std::abs(outer.left + outer.right - screenWidth) <= 1 &&
                                     std::abs(outer.top + outer.bottom - screenHeight) <= 1;
             found.ownerDisabled = IsWindowEnabled(owner) == FALSE;
-            found.history = textOf(form_->Label1);
+            found.history = windowText(form_->Label1);
             {
                 const std::lock_guard lock(seenLock);
                 seen.push_back(found);
@@ -288,7 +281,7 @@ std::vector<SeenBox> FormTest::enter(std::wstring_view text, Dismissal dismissal
 
 std::wstring FormTest::text(HWND control) const
 {
-    return textOf(control);
+    return windowText(control);
 }
 
 RECT FormTest::placeOf(HWND control) const
