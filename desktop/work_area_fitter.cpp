@@ -33,6 +33,13 @@ QRect toLogicalPixels(const QRect& rect, qreal ratio)
             static_cast<int>(std::lround(rect.height() / ratio))};
 }
 
+// Frame extents are anyone's to write: a frame that would leave the window no client area
+// within the work area is no frame the window manager draws.
+bool leavesAClientArea(const QRect& workArea, const QMargins& frame)
+{
+    return !workArea.marginsRemoved(frame).isEmpty();
+}
+
 // A Wayland client can neither place itself nor learn the work area; a maximized window is what
 // fills the work area there.
 bool onWayland()
@@ -62,7 +69,7 @@ WorkAreaFitter::WorkAreaFitter(QWidget* window)
     amendHintsSoon_.setSingleShot(true);
     amendHintsSoon_.setInterval(0);
     connect(&amendHintsSoon_, &QTimer::timeout, this, [this] {
-        x11ForbidMove(window_);
+        x11ForbidMove(window_, decorations_);
         if (x11AllowEverySize(window_)) {
             // Sizes refused before may be given now.
             lastRequest_.reset();
@@ -74,7 +81,8 @@ WorkAreaFitter::WorkAreaFitter(QWidget* window)
     if (onWayland()) {
         window_->setWindowState(Qt::WindowMaximized);
     } else {
-        x11ForbidMove(window_);
+        decorations_ = x11Decorations(window_);
+        x11ForbidMove(window_, decorations_);
         // The frame becomes known once the window manager has framed the window, if not before;
         // until then the window starts from the work area itself.
         window_->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
@@ -102,7 +110,7 @@ void WorkAreaFitter::placeInFrame()
         return;
     }
     const std::optional<QRect> workArea = x11WorkArea();
-    if (workArea) {
+    if (workArea && leavesAClientArea(*workArea, *frame)) {
         window_->setGeometry(
             toLogicalPixels(workArea->marginsRemoved(*frame), window_->devicePixelRatioF()));
     }
@@ -191,8 +199,9 @@ void WorkAreaFitter::fit()
 
     const std::optional<X11Frame> x11 = x11FrameOf(window_);
     const std::optional<QRect> x11Area = x11WorkArea();
-    if (!x11 && x11Area) {
-        // The frame cannot be known; Qt's own idea of it comes from the same extents.
+    if (x11Area && (!x11 || !leavesAClientArea(*x11Area, x11->borders))) {
+        // The frame cannot be known; Qt's own idea of it comes from the same extents. The window
+        // stays as it is until the extents are believable again.
         settle();
         return;
     }

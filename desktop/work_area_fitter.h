@@ -11,6 +11,8 @@
 #include <QRect>
 #include <QTimer>
 
+#include "desktop/x11_window_hints.h"
+
 class QScreen;
 class QWidget;
 
@@ -63,6 +65,7 @@ private:
     void settle();
 
     QWidget* const window_;
+    X11Decorations decorations_;
     bool frameRequested_ = false;
     bool maximizedOnRequest_ = false;
     std::optional<Situation> lastRequest_;

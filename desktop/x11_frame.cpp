@@ -14,24 +14,29 @@
 
 namespace {
 
-// Any client may write a window's frame extents. No window manager draws a border this wide;
-// a larger value is someone else's mischief and would overflow the frame's arithmetic.
-constexpr uint32_t kMaxFrameExtent = 4096;
-
 struct FrameExtents {
     QMargins margins;
     bool believable = true;
 };
 
+// The frame extents the window manager wrote, if any. Any client may write them: sides that
+// together leave nothing of the screen for the client, or a value of another type or length, are
+// no frame of the window manager's.
 std::optional<FrameExtents> frameExtentsReply(xcb_ewmh_connection_t* ewmh,
                                               xcb_get_property_cookie_t cookie)
 {
-    xcb_ewmh_get_extents_reply_t extents{};
-    if (xcb_ewmh_get_frame_extents_reply(ewmh, cookie, &extents, nullptr) == 0) {
+    const X11Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(ewmh->connection, cookie, nullptr));
+    if (!reply || reply->type == XCB_ATOM_NONE) {
         return std::nullopt;
     }
-    const std::array<uint32_t, 4> sides{extents.left, extents.top, extents.right, extents.bottom};
-    if (std::ranges::any_of(sides, [](uint32_t extent) { return extent > kMaxFrameExtent; })) {
+    xcb_ewmh_get_extents_reply_t extents{};
+    if (xcb_ewmh_get_frame_extents_from_reply(&extents, reply.get()) == 0) {
+        return FrameExtents{.margins = {}, .believable = false};
+    }
+    const xcb_screen_t* const screen = ewmh->screens[0];
+    if (uint64_t{extents.left} + extents.right >= screen->width_in_pixels ||
+        uint64_t{extents.top} + extents.bottom >= screen->height_in_pixels) {
         return FrameExtents{.margins = {}, .believable = false};
     }
     return FrameExtents{

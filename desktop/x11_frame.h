@@ -22,7 +22,8 @@ struct X11Frame {
 };
 
 // Empty when not on X11, when the window has no native window yet, or when its frame extents
-// (which any client may write) are past belief.
+// (which any client may write) are past belief: of another type or length than EWMH gives them,
+// or leaving nothing of the screen for the client.
 std::optional<X11Frame> x11FrameOf(const QWidget* window);
 
 // Asks the window manager, before the window is first mapped, what frame it will put around it

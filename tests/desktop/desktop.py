@@ -32,6 +32,10 @@ WAIT_SECONDS = 10
 # The properties that tell when xev has begun to listen, and when it has all events until then.
 XEV_START_MARK = "_BULLS_AND_COWS_TEST_XEV_START"
 XEV_END_MARK = "_BULLS_AND_COWS_TEST_XEV_END"
+# The fields of ICCCM's WM_SIZE_HINTS, in their order.
+SIZE_HINTS_FIELDS = ("flags", "x", "y", "width", "height", "min_width", "min_height", "max_width",
+                     "max_height", "width_inc", "height_inc", "min_aspect_x", "min_aspect_y",
+                     "max_aspect_x", "max_aspect_y", "base_width", "base_height", "win_gravity")
 # Starting the display server, window manager and panel can take longer on a loaded machine.
 START_SECONDS = 30
 SKIPPED = 77  # what CTest is told when no display server can be started here
@@ -48,6 +52,8 @@ WINDOW_MANAGERS = {
     "metacity": ["metacity", "--sm-disable", "--no-composite"],
     "mutter": ["mutter", "--x11", "--replace", "--sm-disable"],
     "kwin": ["kwin_x11", "--replace"],
+    "refusing": [sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                              "refusing_window_manager.py")],
 }
 # KWin's keys are bound by the global shortcut daemon. KDE Frameworks 5 (Debian 12) has the session
 # bus start it on demand; KDE Frameworks 6 (Debian 13) leaves it to systemd, so here it is started
@@ -455,10 +461,7 @@ class Desktop:
         """Writes the window's WM_NORMAL_HINTS from outside, as another client could: the flags and
         the fields of ICCCM's WM_SIZE_HINTS named (for example width_inc=10)."""
         from Xlib import Xatom, display  # pylint: disable=import-outside-toplevel
-        names = ("flags", "x", "y", "width", "height", "min_width", "min_height", "max_width",
-                 "max_height", "width_inc", "height_inc", "min_aspect_x", "min_aspect_y",
-                 "max_aspect_x", "max_aspect_y", "base_width", "base_height", "win_gravity")
-        values = [fields.get(name, 0) for name in names]
+        values = [fields.get(name, 0) for name in SIZE_HINTS_FIELDS]
         connection = display.Display(self.env["DISPLAY"])
         try:
             connection.create_resource_object("window", window).change_property(

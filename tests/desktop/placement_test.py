@@ -14,7 +14,8 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import TITLE, MapRecorder, run_tests, start_desktop_for, wait_until  # noqa: E402
+from desktop import (SIZE_HINTS_FIELDS, TITLE, MapRecorder, run_tests,  # noqa: E402
+                     start_desktop_for, wait_until)
 
 EXECUTABLE = os.environ["BAC_EXECUTABLE"]
 PANEL = os.environ["BAC_PANEL"]
@@ -49,8 +50,10 @@ KEYBOARD_MOVE_KEYS = {"xfwm4", "metacity", "mutter"}
 MOVERESIZE_SIZE_KEYBOARD, MOVERESIZE_MOVE_KEYBOARD = 9, 10
 # Once fitted, the window and the window manager leave each other alone for this long.
 QUIET_SECONDS = 2
-# ICCCM's flag for the resize increments in WM_SIZE_HINTS (PResizeInc).
-PROGRAM_RESIZE_INCREMENT = 1 << 6
+# ICCCM's flags in WM_SIZE_HINTS for the size limits a client gives (PMinSize, PMaxSize,
+# PResizeInc, PAspect).
+PROGRAM_MINIMUM_SIZE, PROGRAM_MAXIMUM_SIZE = 1 << 4, 1 << 5
+PROGRAM_RESIZE_INCREMENT, PROGRAM_ASPECT = 1 << 6, 1 << 7
 
 
 class WindowPlacement(unittest.TestCase):
@@ -207,16 +210,18 @@ class WindowPlacement(unittest.TestCase):
                    "the window to leave full screen and fill the work area", alive=self.game)
 
     def test_10_a_changed_work_area_refits(self):
-        panel = next(p for p in self.desktop.processes if p.args[0] == PANEL)
-        panel.terminate()
-        panel.wait(timeout=5)
-        panel.stdout.close()
-        self.desktop.processes.remove(panel)
+        self.stop_panel(next(p for p in self.desktop.processes if p.args[0] == PANEL))
         wait_until(lambda: self.desktop.work_area()[3] == self.desktop.height,
                    "the work area to grow")
         self.wait_fitted("the work area grew")
         self.desktop.start_panel(PANEL, 50)
         self.wait_fitted("the work area shrank")
+
+    def stop_panel(self, panel):
+        panel.terminate()
+        panel.wait(timeout=5)
+        panel.stdout.close()
+        self.desktop.processes.remove(panel)
 
     def assert_refitted_and_quiet(self, change, what):
         """Makes the change and checks that within a second the frame is the work area again and
@@ -290,29 +295,52 @@ class WindowPlacement(unittest.TestCase):
         written = re.findall(r"0x[0-9a-f]+|\d+", self.desktop.property(self.window,
                                                                         "_MOTIF_WM_HINTS"))
         flags, _, decorations = (int(value, 0) for value in written[:3])
-        # Moving allowed, in hints of the type CARDINAL instead of their own.
-        self.desktop.x("xprop", "-id", str(self.window), "-f", "_MOTIF_WM_HINTS", "32c", "-set",
-                       "_MOTIF_WM_HINTS", f"{flags | 1},{0x3e},{decorations},0,0")
+        cases = {
+            # Moving allowed, in hints of the type CARDINAL instead of their own.
+            "moving allowed": ("32c", f"{flags | 1},{0x3e},{decorations},0,0"),
+            # No decorations, and nothing said of the functions.
+            "no decorations": ("32c", "2,0,0,0,0"),
+        }
+        for case, (type_format, hints) in cases.items():
+            with self.subTest(case):
+                self.desktop.x("xprop", "-id", str(self.window), "-f", "_MOTIF_WM_HINTS",
+                               type_format, "-set", "_MOTIF_WM_HINTS", hints)
 
-        def corrected():
-            hints = self.desktop.property(self.window, "_MOTIF_WM_HINTS")
-            values = [int(value, 0) for value in re.findall(r"0x[0-9a-f]+|\d+", hints)]
-            return ("_MOTIF_WM_HINTS(_MOTIF_WM_HINTS)" in hints and values[1] & MOTIF_MOVE == 0
-                    and values[2] == decorations)
-        wait_until(corrected, "the hints to forbid moving again, with Qt's decorations",
-                   timeout=2, alive=self.game)
+                def corrected():
+                    hints = self.desktop.property(self.window, "_MOTIF_WM_HINTS")
+                    values = [int(value, 0) for value in re.findall(r"0x[0-9a-f]+|\d+", hints)]
+                    return ("_MOTIF_WM_HINTS(_MOTIF_WM_HINTS)" in hints and
+                            values[0] == flags and values[1] & MOTIF_MOVE == 0 and
+                            values[2] == decorations)
+                wait_until(corrected, "the hints to forbid moving again, with Qt's decorations",
+                           timeout=2, alive=self.game)
+                self.wait_fitted("the hints were corrected")
 
     def test_17_frame_extents_past_belief_are_ignored(self):
-        # One side past belief at a time: left, right, top, bottom, as the property lists them.
+        # Written as left, right, top, bottom, the order the property lists them in, with the
+        # type xprop is told (c: CARDINAL, the type EWMH gives them; i: INTEGER).
+        huge = str(2**31 - 1)
+        cases = {
+            "a huge left side": ("32c", [huge, 0, 0, 0]),
+            "a huge right side": ("32c", [0, huge, 0, 0]),
+            "a huge top side": ("32c", [0, 0, huge, 0]),
+            "a huge bottom side": ("32c", [0, 0, 0, huge]),
+            "sides wider than the screen together": ("32c", [700, 700, 600, 600]),
+            "sides of 2000 each": ("32c", [2000] * 4),
+            "the left and right sides together": ("32c", [700, 700, 0, 0]),
+            "the top and bottom sides together": ("32c", [0, 0, 400, 400]),
+            "of the type INTEGER": ("32i", [1, 1, 20, 5]),
+            "one value": ("32c", [5]),
+            "two values": ("32c", [5, 5]),
+        }
         extents = self.desktop.frame_extents(self.window)
-        for side in range(4):
-            with self.subTest(side=("left", "right", "top", "bottom")[side]):
+        for case, (type_format, values) in cases.items():
+            with self.subTest(case):
                 client = self.client_area()
-                huge = ["0"] * 4
-                huge[side] = "2147483647"
                 try:
                     self.desktop.x("xprop", "-id", str(self.window), "-f", "_NET_FRAME_EXTENTS",
-                                   "32c", "-set", "_NET_FRAME_EXTENTS", ",".join(huge))
+                                   type_format, "-set", "_NET_FRAME_EXTENTS",
+                                   ",".join(map(str, values)))
                     self.assertEqual(self.desktop.geometry_changes(self.window, QUIET_SECONDS),
                                      [])
                     self.assertEqual(self.client_area(), client, "the client area")
@@ -322,16 +350,34 @@ class WindowPlacement(unittest.TestCase):
                                    ",".join(map(str, extents)))
                 self.wait_fitted("the extents were put back")
 
-    def test_18_resize_increments_written_from_outside_are_dropped(self):
-        # One step above a pixel is enough for a window manager to round the window's size down.
-        for width_inc, height_inc in ((10, 1), (1, 10)):
-            with self.subTest(width_inc=width_inc, height_inc=height_inc):
-                self.desktop.set_size_hints(self.window, flags=PROGRAM_RESIZE_INCREMENT,
-                                            width_inc=width_inc, height_inc=height_inc)
-                wait_until(lambda: "resize increment" not in
-                           self.desktop.property(self.window, "WM_NORMAL_HINTS"),
-                           "the resize increments to be dropped", timeout=2, alive=self.game)
-                self.wait_fitted("the increments were dropped")
+    def test_18_size_limits_written_from_outside_are_dropped(self):
+        width, height = self.desktop.screen_size()
+        cases = {
+            # One step above a pixel is enough for a window manager to round the size down.
+            "a width increment": dict(flags=PROGRAM_RESIZE_INCREMENT, width_inc=10, height_inc=1),
+            "a height increment": dict(flags=PROGRAM_RESIZE_INCREMENT, width_inc=1, height_inc=10),
+            "a small maximum": dict(flags=PROGRAM_MAXIMUM_SIZE, max_width=200, max_height=150),
+            "a minimum past the screen": dict(flags=PROGRAM_MINIMUM_SIZE, min_width=2 * width,
+                                              min_height=2 * height),
+            "an aspect ratio": dict(flags=PROGRAM_ASPECT, min_aspect_x=1, min_aspect_y=1,
+                                    max_aspect_x=1, max_aspect_y=1),
+            "every field at its highest": {name: 0xffffffff for name in SIZE_HINTS_FIELDS},
+        }
+        for case, fields in cases.items():
+            with self.subTest(case):
+                self.desktop.set_size_hints(self.window, **fields)
+                wait_until(lambda: not re.search(r"minimum|maximum|increment|aspect",
+                                                 self.desktop.property(self.window,
+                                                                       "WM_NORMAL_HINTS")),
+                           "the size limits to be dropped", timeout=2, alive=self.game)
+                self.assertIn("window gravity: Static",
+                              self.desktop.property(self.window, "WM_NORMAL_HINTS"))
+                self.wait_fitted("the size limits were dropped")
+                # The window follows the work area as before.
+                taller = self.desktop.start_panel(PANEL, self.desktop.panel_height + 20)
+                self.wait_fitted("a taller panel came")
+                self.stop_panel(taller)
+                self.wait_fitted("the taller panel went")
 
     def client_area(self):
         """The client area's rectangle, found without the frame extents."""
