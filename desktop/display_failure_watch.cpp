@@ -29,10 +29,13 @@ std::string environment(const char* name)
     return value != nullptr ? value : "";
 }
 
+// The X server in DISPLAY answers, and has the screen DISPLAY names.
 bool x11Reachable()
 {
-    xcb_connection_t* const connection = xcb_connect(nullptr, nullptr);
-    const bool reachable = xcb_connection_has_error(connection) == 0;
+    int screen = 0;
+    xcb_connection_t* const connection = xcb_connect(nullptr, &screen);
+    const bool reachable = xcb_connection_has_error(connection) == 0 &&
+                           screen < xcb_setup_roots_length(xcb_get_setup(connection));
     xcb_disconnect(connection);
     return reachable;
 }
@@ -141,8 +144,13 @@ void watchMessage(QtMsgType type, const QMessageLogContext& context, const QStri
         // Straight out: the toolkit is half made, and nothing of the game's is yet.
         std::_Exit(1);
     }
+    // Another cause: Qt's warnings say what went wrong, and its fatal message would end the
+    // program with a core dump. The game says it could not start instead, with the fatal
+    // message's first line.
     passOnHeld();
-    passOn(type, context, text);
+    std::fprintf(stderr, "bulls-and-cows could not start: %s\n",
+                 qPrintable(text.section(QLatin1Char('\n'), 0, 0)));
+    std::_Exit(1);
 }
 
 } // namespace

@@ -9,9 +9,12 @@
 // while this watches, the player gets one line naming the display instead, and exit status 1.
 // Platforms other than those two (offscreen, VNC, …) are taken on trust.
 //
+// A failure with another cause (a platform plugin that cannot be loaded, say) ends the program
+// with status 1 too, and with a line that gives the first of Qt's fatal message.
+//
 // The display is only looked for once the toolkit has failed, so a start that succeeds pays
 // nothing for this. Qt's messages meanwhile are held back, and passed on when the watch ends, or
-// with Qt's own fatal message when the failure had another cause.
+// before that line when the failure had another cause.
 class DisplayFailureWatch {
 public:
     DisplayFailureWatch();

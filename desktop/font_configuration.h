@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 // Loads the system's font configuration (fontconfig's, the one Qt's font database uses) on a
@@ -16,15 +18,23 @@
 //
 // fontconfig reads the environment as it loads, and glibc's getenv is not safe against a change
 // made meanwhile: make the loader after the program's own changes. Qt's own start on X11 takes
-// DESKTOP_STARTUP_ID out of the environment; when that is set, the loader leaves the work to Qt.
+// DESKTOP_STARTUP_ID out of the environment; when that is set, the loading starts in wait().
 class FontConfigurationLoader {
 public:
     FontConfigurationLoader();
 
     // Returns once the configuration is loaded. Call it before the first use of a font, so that
-    // the two threads do not load it twice.
+    // the two threads do not load it twice. Reading it may block for good (a configuration on a
+    // hung network share, or a named pipe): after a few seconds the player is told on stderr
+    // what the game waits for, and it goes on waiting, as a first build of the font cache can
+    // take that long.
     void wait();
 
 private:
-    std::jthread thread_; // joined on destruction too
+    void start();
+
+    std::mutex lock_;
+    std::condition_variable loadedChanged_;
+    bool loaded_ = false;
+    std::jthread thread_; // joined on destruction too, and so last of the members
 };

@@ -3,6 +3,8 @@
 
 #include "desktop/startup.h"
 
+#include <cstdio>
+
 #include <QApplication>
 #include <QWidget>
 
@@ -12,6 +14,7 @@
 #include "desktop/first_frame.h"
 #include "desktop/font_configuration.h"
 #include "desktop/platform_choice.h"
+#include "desktop/resource_limits.h"
 #include "desktop/termination_signals.h"
 #include "desktop/toolkit_translations.h"
 #include "desktop/work_area_fitter.h"
@@ -19,6 +22,10 @@
 int runGame(int argc, char* argv[], const std::function<std::unique_ptr<QWidget>()>& makeWindow)
 {
     handleTerminationSignals();
+    if (const std::optional<std::string> shortOf = ensureResourceLimits()) {
+        std::fprintf(stderr, "%s\n", shortOf->c_str());
+        return 1;
+    }
 
     // Without this, Qt on X11 takes a whole monitor for the work area when there are several.
     if (!qEnvironmentVariableIsSet("QT_RELY_ON_NET_WORKAREA_ATOM")) {

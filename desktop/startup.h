@@ -13,6 +13,8 @@ class QWidget;
 //
 // 1. The termination signals end the program from the first instruction on (handled as a quit
 //    once the event loop runs).
+//    The process limits are raised as far as the game needs, or the program ends with status 1
+//    and one line that says what is short.
 // 2. The environment is set: Qt's work area from _NET_WORKAREA, and X11 before Wayland where a
 //    GNOME or KDE session offers both. The program changes it no more.
 // 3. fontconfig starts loading its configuration on a thread of its own, which reads the

@@ -219,17 +219,35 @@ class GameOnADesktop(unittest.TestCase):
                 self.assertEqual(self.game.wait(timeout=10), 0)
                 self.assertEqual(self.boxes(), [])
 
-    def test_08b_a_termination_signal_ends_a_start_up_that_waits(self):
-        with tempfile.TemporaryDirectory(prefix="blocking-fonts-") as folder:
+    def test_08b_a_start_up_that_waits_says_what_for_and_a_signal_ends_it(self):
+        # Started by a launcher that asks for startup notification, the game loads the fonts
+        # later in its start, but waits all the same.
+        for launch in ({}, {"DESKTOP_STARTUP_ID": "launcher-1_TIME0"}):
+            with self.subTest(**launch):
+                self.assert_a_blocked_start_up_says_what_it_waits_for(launch)
+
+    def assert_a_blocked_start_up_says_what_it_waits_for(self, launch):
+        with tempfile.TemporaryDirectory(prefix="blocking-fonts-") as folder, \
+                tempfile.TemporaryFile(mode="w+") as errors:
             # Reading a named pipe with no writer blocks, as a font configuration on a hung
             # network share would.
             configuration = os.path.join(folder, "fonts.conf")
             os.mkfifo(configuration)
-            game = self.desktop.spawn(EXECUTABLE,
-                                      env={**self.desktop.env, "FONTCONFIG_FILE": configuration})
+            game = self.desktop.spawn(EXECUTABLE, stderr=errors, env={
+                **self.desktop.env, **launch, "FONTCONFIG_FILE": configuration})
+
+            def said():
+                errors.seek(0)
+                return errors.read()
+            # The player is told within a few seconds, once.
+            wait_until(lambda: "waiting" in said(), "the game to say what it waits for",
+                       alive=game)
             time.sleep(1)
             self.assertIsNone(game.poll(), "start-up waits for the font configuration")
             self.assertIsNone(self.desktop.window_of(game, f"^{TITLE}$"))
+            lines = [line for line in said().splitlines() if "XDG_RUNTIME_DIR" not in line]
+            self.assertEqual(len(lines), 1, lines)
+            self.assertIn(f'font configuration (FONTCONFIG_FILE "{configuration}")', lines[0])
             game.terminate()
             self.assertEqual(game.wait(timeout=5), -signal.SIGTERM)
 

@@ -3,7 +3,9 @@
 
 """Started where no display server can be reached, the game says in one line that it needs a
 graphical desktop session, naming the display it tried, and exits with status 1: no abort, no
-core file. When its X server dies under it, it says so and exits with status 1 as well."""
+core file. So it does where Qt cannot start, and under process limits too low for it; a soft
+limit too low is raised. When its X server dies under it, it says so and exits with status 1 as
+well."""
 
 import os
 import resource
@@ -14,6 +16,9 @@ import time
 import unittest
 
 EXECUTABLE = os.environ["BAC_EXECUTABLE"]
+# AddressSanitizer reserves terabytes of address space before the program's first instruction:
+# there no limit on it can be tried.
+SANITIZED = os.environ.get("BAC_SANITIZED") == "1"
 
 
 def unused_x_display():
@@ -23,39 +28,56 @@ def unused_x_display():
     return f":{number}"
 
 
-class NoDisplay(unittest.TestCase):
-    def run_game(self, **variables):
-        env = {k: v for k, v in os.environ.items()
-               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE",
-                            "XDG_CURRENT_DESKTOP", "QT_QPA_PLATFORM")}
-        env.update(variables)
-        with tempfile.TemporaryDirectory(prefix="no-display-") as folder:
+def environment_without_a_display(**variables):
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP",
+                        "QT_QPA_PLATFORM")}
+    env.update(variables)
+    return env
+
+
+class CannotRun(unittest.TestCase):
+    """Where the game cannot run, it says so in one line of its own and exits with status 1."""
+
+    def run_game(self, limits=(), **variables):
+        """Runs the game to its end under these resource limits (pairs of a resource and its
+        soft and hard limit) and returns what it printed, once it is checked that the game
+        exited with status 1, wrote nothing to stdout and left no core file."""
+        def set_limits():
+            resource.setrlimit(resource.RLIMIT_CORE, (resource.RLIM_INFINITY,) * 2)
+            for limit, values in limits:
+                resource.setrlimit(limit, values)
+        with tempfile.TemporaryDirectory(prefix="cannot-run-") as folder:
             done = subprocess.run(
-                [EXECUTABLE], env=env, cwd=folder, capture_output=True, text=True, timeout=30,
-                check=False,
-                preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_CORE,
-                                                      (resource.RLIM_INFINITY,) * 2))
+                [EXECUTABLE], env=environment_without_a_display(**variables), cwd=folder,
+                capture_output=True, text=True, timeout=30, check=False, preexec_fn=set_limits)
             left = os.listdir(folder)
         self.assertEqual(done.returncode, 1, done.stderr)
         self.assertEqual(left, [], "a core file or anything else was left behind")
         self.assertEqual(done.stdout, "")
-        lines = done.stderr.splitlines()
-        self.assertEqual(len(lines), 1, done.stderr)
+        return done.stderr.splitlines()
+
+    def assert_no_display(self, **variables):
+        """The game's one line for a display it cannot reach."""
+        lines = self.run_game(**variables)
+        self.assertEqual(len(lines), 1, lines)
         self.assertIn("needs a graphical desktop session", lines[0])
         return lines[0]
 
+
+class NoDisplay(CannotRun):
     def test_no_display_named(self):
-        self.assertIn("the X display (DISPLAY is not set)", self.run_game())
+        self.assertIn("the X display (DISPLAY is not set)", self.assert_no_display())
 
     def test_an_x_display_nobody_serves(self):
         display = unused_x_display()
-        self.assertIn(f'the X display "{display}"', self.run_game(DISPLAY=display))
+        self.assertIn(f'the X display "{display}"', self.assert_no_display(DISPLAY=display))
 
     def test_a_platform_named_with_its_options(self):
         # The options after the colon are Qt's; the platform is still X11.
         display = unused_x_display()
         self.assertIn(f'the X display "{display}"',
-                      self.run_game(DISPLAY=display, QT_QPA_PLATFORM="xcb:nomitshm"))
+                      self.assert_no_display(DISPLAY=display, QT_QPA_PLATFORM="xcb:nomitshm"))
 
     def test_a_wayland_display_without_its_compositor(self):
         # Qt tries Wayland first wherever a Wayland session or display is named; the game asks
@@ -68,9 +90,95 @@ class NoDisplay(unittest.TestCase):
                 variables = dict(WAYLAND_DISPLAY="wayland-gone", XDG_RUNTIME_DIR=runtime,
                                  DISPLAY=display, **session)
                 self.assertIn(f'the Wayland display "wayland-gone" nor the X display "{display}"',
-                              self.run_game(**variables))
+                              self.assert_no_display(**variables))
                 self.assertIn(f'the X display "{display}" nor the Wayland display "wayland-gone"',
-                              self.run_game(**variables, XDG_CURRENT_DESKTOP="GNOME"))
+                              self.assert_no_display(**variables, XDG_CURRENT_DESKTOP="GNOME"))
+
+    def test_a_platform_qt_does_not_have(self):
+        # Qt's own word on it comes first; then the game's line, not Qt's abort.
+        lines = self.run_game(QT_QPA_PLATFORM="nonesuch")
+        self.assertIn('Could not find the Qt platform plugin "nonesuch"', lines[0])
+        self.assertEqual(len(lines), 2, lines)
+        self.assertTrue(lines[1].startswith("bulls-and-cows could not start: "), lines)
+
+    def test_limits_too_low_to_start_under(self):
+        # Below these the libraries the game starts on crash or abort, each in its own way.
+        mib = 1 << 20
+        for limit, values, line in (
+                (resource.RLIMIT_AS, (110 * mib,) * 2, "512 MiB of address space, but ulimit -v "
+                 "allows it only 110 MiB"),
+                (resource.RLIMIT_AS, (180 * mib,) * 2, "512 MiB of address space, but ulimit -v "
+                 "allows it only 180 MiB"),
+                (resource.RLIMIT_NOFILE, (8, 8), "64 open files, but ulimit -n allows it only 8"),
+                (resource.RLIMIT_NOFILE, (8, 63), "64 open files, but ulimit -n allows it only "
+                 "63")):
+            with self.subTest(limit=limit, values=values):
+                if limit == resource.RLIMIT_AS and SANITIZED:
+                    self.skipTest("AddressSanitizer's shadow memory")
+                with tempfile.TemporaryDirectory(prefix="runtime-") as runtime:
+                    os.chmod(runtime, 0o700)
+                    lines = self.run_game(limits=[(limit, values)], XDG_RUNTIME_DIR=runtime)
+                self.assertEqual(len(lines), 1, lines)
+                self.assertIn(f"bulls-and-cows needs {line}.", lines[0])
+
+
+class WithAnXServer(CannotRun):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-nolisten", "tcp"],
+                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        cls.display = ":" + cls.server.stdout.readline().decode().strip()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.kill()
+        cls.server.wait()
+        cls.server.stdout.close()
+
+    def test_a_screen_the_server_does_not_have(self):
+        self.assertIn(f'the X display "{self.display}.7"',
+                      self.assert_no_display(DISPLAY=f"{self.display}.7"))
+
+    def test_limits_raised_or_enough_to_start_under(self):
+        # A soft limit below the need is raised; the need itself is enough.
+        mib = 1 << 20
+        for limit, values in ((resource.RLIMIT_AS, (100 * mib, resource.RLIM_INFINITY)),
+                              (resource.RLIMIT_AS, (512 * mib,) * 2),
+                              (resource.RLIMIT_NOFILE, (8, 1024)),
+                              (resource.RLIMIT_NOFILE, (64, 64))):
+            with self.subTest(limit=limit, values=values):
+                if limit == resource.RLIMIT_AS and SANITIZED:
+                    self.skipTest("AddressSanitizer's shadow memory")
+                self.assert_starts(limit, values)
+
+    def assert_starts(self, limit, values):
+        with tempfile.TemporaryDirectory(prefix="runtime-") as runtime, \
+                tempfile.TemporaryFile(mode="w+") as errors:
+            os.chmod(runtime, 0o700)
+            env = environment_without_a_display(DISPLAY=self.display, XDG_RUNTIME_DIR=runtime)
+            game = subprocess.Popen([EXECUTABLE], env=env, stdout=subprocess.DEVNULL,
+                                    stderr=errors,
+                                    preexec_fn=lambda: resource.setrlimit(limit, values))
+            try:
+                deadline = time.monotonic() + 60
+                while not window_shows(env):
+                    self.assertLess(time.monotonic(), deadline, "no window within 60 s")
+                    self.assertIsNone(game.poll(), "the game ended before its window showed")
+                    time.sleep(0.1)
+                game.terminate()
+                self.assertEqual(game.wait(timeout=30), 0)
+            finally:
+                if game.poll() is None:
+                    game.kill()
+                    game.wait()
+            errors.seek(0)
+            self.assertEqual(errors.read(), "")
+
+
+def window_shows(env):
+    return subprocess.run(["xdotool", "search", "--name", "^Быки и коровы$"], env=env,
+                          capture_output=True, check=False).returncode == 0
+
 
 class DisplayDies(unittest.TestCase):
     def test_the_x_server_dying_under_the_game(self):
@@ -89,9 +197,7 @@ class DisplayDies(unittest.TestCase):
                                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
                 try:
                     deadline = time.monotonic() + 60
-                    while subprocess.run(["xdotool", "search", "--name", "^Быки и коровы$"],
-                                         env=env, capture_output=True,
-                                         check=False).returncode != 0:
+                    while not window_shows(env):
                         self.assertLess(time.monotonic(), deadline, "no window within 60 s")
                         self.assertIsNone(game.poll(), "the game ended before its window showed")
                         time.sleep(0.1)
