@@ -28,7 +28,10 @@ import unittest
 # application id and accessibility bus name, and its main window's title, as the build set them.
 APP_ID = os.environ.get("BAC_APP_ID", "")
 TITLE = os.environ.get("BAC_WINDOW_TITLE", "")
-WAIT_SECONDS = 10
+# How long a test waits for what it needs before it gives up: every wait ends as soon as what it
+# waits for is there, so this only bounds a failing run. It is far beyond what a 2-core machine
+# under a load of 60 takes, where 10 s was seen not to be enough.
+WAIT_SECONDS = 60
 # The properties that tell when xev has begun to listen, and when it has all events until then.
 XEV_START_MARK = "_BULLS_AND_COWS_TEST_XEV_START"
 XEV_END_MARK = "_BULLS_AND_COWS_TEST_XEV_END"
@@ -73,6 +76,17 @@ class ProcessEnded(AssertionError):
     """Raised when a process a wait depends on has ended."""
 
 
+# What a reading raises while what it reads is not there yet: a tool that finds nothing, a
+# property not yet written, an accessible not yet in the tree, or AT-SPI's "No such object path"
+# for one that is not yet (or no longer) registered.
+_NOT_YET = (subprocess.SubprocessError, ValueError, LookupError)
+try:
+    from gi.repository import GLib
+    _NOT_YET += (GLib.GError,)
+except ImportError:  # without PyGObject, nothing reads accessibles
+    pass
+
+
 def wait_until(predicate, what, timeout=WAIT_SECONDS, alive=None):
     """Polls predicate until it returns something true; fails naming what was awaited. With
     alive, a process, fails at once when that process has ended."""
@@ -84,7 +98,7 @@ def wait_until(predicate, what, timeout=WAIT_SECONDS, alive=None):
                                f"waiting for {what}")
         try:
             last = predicate()
-        except (subprocess.SubprocessError, ValueError, LookupError) as error:
+        except _NOT_YET as error:
             last = error
         else:
             if last:
@@ -256,11 +270,11 @@ class Desktop:
                 raise AssertionError("the panel did not start")
             try:
                 wait_until(lambda: self.work_area()[3] == self.height - height,
-                           "the panel's strut to shrink the work area", timeout=5)
+                           "the panel's strut to shrink the work area", timeout=15)
                 return process
             except AssertionError:
                 process.terminate()
-                process.wait(timeout=5)
+                process.wait(timeout=WAIT_SECONDS)
                 process.stdout.close()
                 self.processes.remove(process)
         raise AssertionError("the window manager never took in the panel's strut")
@@ -292,10 +306,10 @@ class Desktop:
     @staticmethod
     def _reap(process):
         try:
-            process.wait(timeout=5)
+            process.wait(timeout=WAIT_SECONDS)
         except subprocess.TimeoutExpired:
             os.killpg(process.pid, signal.SIGKILL)
-            process.wait(timeout=5)
+            process.wait(timeout=WAIT_SECONDS)
         if process.stdout is not None:
             process.stdout.close()
 

@@ -15,7 +15,8 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import APP_ID, TITLE, run_tests, start_desktop_for, wait_until  # noqa: E402
+from desktop import (APP_ID, TITLE, WAIT_SECONDS, run_tests, start_desktop_for,  # noqa: E402
+                     wait_until)
 
 EXECUTABLE = os.environ["BAC_EXECUTABLE"]
 PANEL = os.environ["BAC_PANEL"]
@@ -204,7 +205,7 @@ class GameOnADesktop(unittest.TestCase):
         self.key("Return")
         wait_until(lambda: not self.boxes(), "the box to be dismissed")
         self.desktop.x("wmctrl", "-c", TITLE)
-        self.assertEqual(self.game.wait(timeout=10), 0)
+        self.assertEqual(self.game.wait(timeout=WAIT_SECONDS), 0)
 
     def test_08_a_termination_signal_ends_the_game_cleanly_even_with_a_box_up(self):
         # As a session's end, Ctrl+C in a terminal and a closed terminal send them.
@@ -216,7 +217,7 @@ class GameOnADesktop(unittest.TestCase):
                 self.enter_guess("abc")
                 wait_until(self.boxes, "the message box")
                 self.game.send_signal(number)
-                self.assertEqual(self.game.wait(timeout=10), 0)
+                self.assertEqual(self.game.wait(timeout=WAIT_SECONDS), 0)
                 self.assertEqual(self.boxes(), [])
 
     def test_08b_a_start_up_that_waits_says_what_for_and_a_signal_ends_it(self):
@@ -249,11 +250,11 @@ class GameOnADesktop(unittest.TestCase):
             self.assertEqual(len(lines), 1, lines)
             self.assertIn(f'font configuration (FONTCONFIG_FILE "{configuration}")', lines[0])
             game.terminate()
-            self.assertEqual(game.wait(timeout=5), -signal.SIGTERM)
+            self.assertEqual(game.wait(timeout=WAIT_SECONDS), -signal.SIGTERM)
 
     def test_09_a_window_destroyed_from_outside_ends_the_game(self):
         self.desktop.xdotool("windowclose", str(self.window))
-        self.assertEqual(self.game.wait(timeout=10), 0)
+        self.assertEqual(self.game.wait(timeout=WAIT_SECONDS), 0)
 
 
 if __name__ == "__main__":

@@ -14,8 +14,8 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import (SIZE_HINTS_FIELDS, TITLE, MapRecorder, run_tests,  # noqa: E402
-                     start_desktop_for, wait_until)
+from desktop import (SIZE_HINTS_FIELDS, TITLE, WAIT_SECONDS, MapRecorder,  # noqa: E402
+                     run_tests, start_desktop_for, wait_until)
 
 EXECUTABLE = os.environ["BAC_EXECUTABLE"]
 PANEL = os.environ["BAC_PANEL"]
@@ -76,7 +76,7 @@ class WindowPlacement(unittest.TestCase):
     def fits(self):
         return self.desktop.frame(self.window) == self.desktop.work_area()
 
-    def wait_fitted(self, after, timeout=5):
+    def wait_fitted(self, after, timeout=WAIT_SECONDS):
         wait_until(self.fits, f"the window to fill the work area again after {after}", timeout,
                    alive=self.game)
 
@@ -219,7 +219,7 @@ class WindowPlacement(unittest.TestCase):
 
     def stop_panel(self, panel):
         panel.terminate()
-        panel.wait(timeout=5)
+        panel.wait(timeout=WAIT_SECONDS)
         panel.stdout.close()
         self.desktop.processes.remove(panel)
 
@@ -313,7 +313,7 @@ class WindowPlacement(unittest.TestCase):
                             values[0] == flags and values[1] & MOTIF_MOVE == 0 and
                             values[2] == decorations)
                 wait_until(corrected, "the hints to forbid moving again, with Qt's decorations",
-                           timeout=2, alive=self.game)
+                           alive=self.game)
                 self.wait_fitted("the hints were corrected")
 
     def test_17_frame_extents_past_belief_are_ignored(self):
@@ -369,7 +369,7 @@ class WindowPlacement(unittest.TestCase):
                 wait_until(lambda: not re.search(r"minimum|maximum|increment|aspect",
                                                  self.desktop.property(self.window,
                                                                        "WM_NORMAL_HINTS")),
-                           "the size limits to be dropped", timeout=2, alive=self.game)
+                           "the size limits to be dropped", alive=self.game)
                 self.assertIn("window gravity: Static",
                               self.desktop.property(self.window, "WM_NORMAL_HINTS"))
                 self.wait_fitted("the size limits were dropped")
@@ -402,7 +402,7 @@ class WindowPlacement(unittest.TestCase):
         self.desktop.xdotool("windowminimize", str(box))
         time.sleep(0.3)
         wait_until(lambda: "Normal" in self.desktop.property(box, "WM_STATE"),
-                   "the box to come back", timeout=2)
+                   "the box to come back")
         self.desktop.xdotool("windowactivate", str(box))
         time.sleep(0.2)
         self.desktop.xdotool("key", "Return")
@@ -446,9 +446,9 @@ class Scales(unittest.TestCase):
             with self.subTest(setting=setting, value=value):
                 if setting == "Xft.dpi":
                     subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {value}\n", text=True,
-                                   env=self.desktop.env, check=True, timeout=10)
+                                   env=self.desktop.env, check=True, timeout=WAIT_SECONDS)
                     self.addCleanup(subprocess.run, ["xrdb", "-remove"], env=self.desktop.env,
-                                    check=True, timeout=10)
+                                    check=True, timeout=WAIT_SECONDS)
                     variables = {}
                 else:
                     variables = {setting: value}
@@ -492,7 +492,7 @@ class ScreenChange(unittest.TestCase):
         def centred():
             x, y, width, height = self.desktop.frame(box)
             return abs(x + width / 2 - 512) <= 4 and abs(y + height / 2 - 384) <= 4
-        wait_until(centred, "the box to stand centred on the smaller screen", timeout=2,
+        wait_until(centred, "the box to stand centred on the smaller screen",
                    alive=game)
 
 
