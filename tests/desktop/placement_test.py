@@ -51,9 +51,10 @@ MOVERESIZE_SIZE_KEYBOARD, MOVERESIZE_MOVE_KEYBOARD = 9, 10
 # Once fitted, the window and the window manager leave each other alone for this long.
 QUIET_SECONDS = 2
 # ICCCM's flags in WM_SIZE_HINTS for the size limits a client gives (PMinSize, PMaxSize,
-# PResizeInc, PAspect).
+# PResizeInc, PAspect) and for its gravity (PWinGravity), and the static gravity.
 PROGRAM_MINIMUM_SIZE, PROGRAM_MAXIMUM_SIZE = 1 << 4, 1 << 5
 PROGRAM_RESIZE_INCREMENT, PROGRAM_ASPECT = 1 << 6, 1 << 7
+PROGRAM_WINDOW_GRAVITY, STATIC_GRAVITY = 1 << 9, 10
 
 
 class WindowPlacement(unittest.TestCase):
@@ -353,9 +354,12 @@ class WindowPlacement(unittest.TestCase):
     def test_18_size_limits_written_from_outside_are_dropped(self):
         width, height = self.desktop.screen_size()
         cases = {
-            # One step above a pixel is enough for a window manager to round the size down.
-            "a width increment": dict(flags=PROGRAM_RESIZE_INCREMENT, width_inc=10, height_inc=1),
-            "a height increment": dict(flags=PROGRAM_RESIZE_INCREMENT, width_inc=1, height_inc=10),
+            # One step above a pixel is enough for a window manager to round the size down; these
+            # keep the static gravity Qt gives, as Qt's own steps do.
+            "a width increment": dict(flags=PROGRAM_RESIZE_INCREMENT | PROGRAM_WINDOW_GRAVITY,
+                                      width_inc=10, height_inc=1, win_gravity=STATIC_GRAVITY),
+            "a height increment": dict(flags=PROGRAM_RESIZE_INCREMENT | PROGRAM_WINDOW_GRAVITY,
+                                       width_inc=1, height_inc=10, win_gravity=STATIC_GRAVITY),
             "a small maximum": dict(flags=PROGRAM_MAXIMUM_SIZE, max_width=200, max_height=150),
             "a minimum past the screen": dict(flags=PROGRAM_MINIMUM_SIZE, min_width=2 * width,
                                               min_height=2 * height),
