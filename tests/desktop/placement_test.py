@@ -320,7 +320,9 @@ class WindowPlacement(unittest.TestCase):
     def test_17_frame_extents_past_belief_are_ignored(self):
         # Written as left, right, top, bottom, the order the property lists them in, with the
         # type xprop is told (c: CARDINAL, the type EWMH gives them; i: INTEGER).
-        huge = str(2**31 - 1)
+        # The highest a side can be, which read as a signed number is -1: believed, it would put
+        # the client a pixel past the work area on that side.
+        huge = str(2**32 - 1)
         cases = {
             "a huge left side": ("32c", [huge, 0, 0, 0]),
             "a huge right side": ("32c", [0, huge, 0, 0]),
