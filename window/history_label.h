@@ -49,7 +49,7 @@ private:
     void measureFrom(int firstLine);
     // Measures what was added to the caption after its first kept characters, and tells
     // assistive technology.
-    void extendedFrom(qsizetype kept);
+    void measureAndAnnounceFrom(qsizetype kept);
 
     QString caption_;
     std::vector<qsizetype> lineStarts_{0}; // where each line starts in the caption

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
-#include "desktop/x11_work_area.h"
+#include "desktop/placement/x11_work_area.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,7 @@
 
 #include <QMargins>
 
-#include "desktop/x11_connection.h"
+#include "desktop/placement/x11_connection.h"
 
 namespace {
 
@@ -183,15 +183,4 @@ std::optional<QRect> x11WorkArea()
         return published;
     }
     return withoutOtherMonitorsPanels(published, found.primary, panelStruts(ewmh, screen));
-}
-
-bool isX11ClientListEvent(const void* xcbEvent)
-{
-    const xcb_property_notify_event_t* const change = x11PropertyChange(xcbEvent);
-    if (change == nullptr) {
-        return false;
-    }
-    const xcb_ewmh_connection_t* const ewmh = x11Ewmh();
-    return ewmh != nullptr && change->window == ewmh->screens[0]->root &&
-           change->atom == ewmh->_NET_CLIENT_LIST;
 }

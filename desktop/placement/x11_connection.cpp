@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
-#include "desktop/x11_connection.h"
+#include "desktop/placement/x11_connection.h"
+
+#include <string_view>
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -29,10 +31,20 @@ xcb_ewmh_connection_t* x11Ewmh()
     return known ? &ewmh : nullptr;
 }
 
-const xcb_property_notify_event_t* x11PropertyChange(const void* xcbEvent)
+xcb_atom_t x11MotifHintsAtom()
 {
-    const auto* const event = static_cast<const xcb_generic_event_t*>(xcbEvent);
-    return (event->response_type & 0x7fU) == XCB_PROPERTY_NOTIFY
-               ? reinterpret_cast<const xcb_property_notify_event_t*>(event)
-               : nullptr;
+    xcb_connection_t* const connection = x11Connection();
+    if (connection == nullptr) {
+        return XCB_ATOM_NONE;
+    }
+    // Asked on every X event the window's watcher sees: looked up once.
+    static const xcb_atom_t atom = [connection] {
+        constexpr std::string_view name = "_MOTIF_WM_HINTS";
+        const X11Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+            connection,
+            xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data()),
+            nullptr));
+        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }();
+    return atom;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
-#include "desktop/application_icon.h"
+#include "desktop/session/application_icon.h"
 
 #include <QIcon>
 #include <QPixmap>

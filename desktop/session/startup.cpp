@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
-#include "desktop/startup.h"
+#include "desktop/session/startup.h"
 
 #include <cstdio>
 
 #include <QApplication>
 #include <QWidget>
 
-#include "desktop/application_icon.h"
-#include "desktop/destroyed_from_outside.h"
-#include "desktop/display_failure_watch.h"
-#include "desktop/first_frame.h"
-#include "desktop/font_configuration.h"
-#include "desktop/platform_choice.h"
-#include "desktop/resource_limits.h"
-#include "desktop/termination_signals.h"
-#include "desktop/toolkit_translations.h"
-#include "desktop/work_area_fitter.h"
+#include "desktop/placement/keep_in_work_area.h"
+#include "desktop/session/application_icon.h"
+#include "desktop/session/destroyed_from_outside.h"
+#include "desktop/session/display_failure_watch.h"
+#include "desktop/session/first_frame.h"
+#include "desktop/session/font_configuration.h"
+#include "desktop/session/platform_choice.h"
+#include "desktop/session/resource_limits.h"
+#include "desktop/session/termination_signals.h"
+#include "desktop/session/toolkit_translations.h"
 
 int runGame(int argc, char* argv[], const std::function<std::unique_ptr<QWidget>()>& makeWindow)
 {
@@ -51,7 +51,7 @@ int runGame(int argc, char* argv[], const std::function<std::unique_ptr<QWidget>
     fontConfiguration.wait();
 
     const std::unique_ptr<QWidget> window = makeWindow();
-    new WorkAreaFitter(window.get());
+    keepInWorkArea(window.get());
     quitWhenDestroyedFromOutside(window.get());
 
     showPreparingFirstPaint(window.get());

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
-#include "desktop/x11_frame.h"
+#include "desktop/placement/x11_frame.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 
 #include <QWidget>
 
-#include "desktop/x11_connection.h"
+#include "desktop/placement/x11_connection.h"
 
 namespace {
 
@@ -171,27 +171,4 @@ void x11SetMaximized(const QWidget* window, bool maximized)
         ewmh->_NET_WM_STATE_MAXIMIZED_VERT, ewmh->_NET_WM_STATE_MAXIMIZED_HORZ,
         XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
     xcb_flush(ewmh->connection);
-}
-
-bool isX11FrameEvent(const QWidget* window, const void* xcbEvent)
-{
-    const auto* const event = static_cast<const xcb_generic_event_t*>(xcbEvent);
-    const xcb_window_t id = x11WindowOf(window);
-    if ((event->response_type & 0x7fU) == XCB_CONFIGURE_NOTIFY) {
-        return reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == id;
-    }
-    const xcb_property_notify_event_t* const change = x11PropertyChange(xcbEvent);
-    if (change == nullptr || change->window != id) {
-        return false;
-    }
-    const xcb_ewmh_connection_t* const ewmh = x11Ewmh();
-    return ewmh != nullptr && change->atom == ewmh->_NET_FRAME_EXTENTS;
-}
-
-bool isX11DestroyEvent(const QWidget* window, const void* xcbEvent)
-{
-    const auto* const event = static_cast<const xcb_generic_event_t*>(xcbEvent);
-    return (event->response_type & 0x7fU) == XCB_DESTROY_NOTIFY &&
-           reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window ==
-               x11WindowOf(window);
 }

@@ -21,8 +21,8 @@ xcb_window_t x11WindowOf(const QWidget* window);
 // call; null when the program does not run on X11.
 xcb_ewmh_connection_t* x11Ewmh();
 
-// The X event as a property change, or null when it is an event of another kind.
-const xcb_property_notify_event_t* x11PropertyChange(const void* xcbEvent);
+// The atom of the Motif window manager hints, which EWMH does not name; none off X11.
+xcb_atom_t x11MotifHintsAtom();
 
 // Replies from xcb are malloc'ed and freed by the caller.
 struct FreeX11Reply {

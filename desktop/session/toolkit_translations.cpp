@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
-#include "desktop/toolkit_translations.h"
+#include "desktop/session/toolkit_translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -15,9 +15,3 @@
 // is given back. Qt's own work area comes from the same property, in logical pixels, which at
 // fractional scales cannot say where the edge is to the native pixel.
 std::optional<QRect> x11WorkArea();
-
-// Whether an X event says that the list of the desktop's windows changed. The struts of panels on
-// other monitors are found through that list, and a window manager may publish the new work area
-// before it lists the panel that cut it short (openbox does): the work area is worked out again
-// when the list changes.
-bool isX11ClientListEvent(const void* xcbEvent);

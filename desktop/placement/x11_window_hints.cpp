@@ -1,33 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
-#include "desktop/x11_window_hints.h"
+#include "desktop/placement/x11_window_hints.h"
 
 #include <algorithm>
 #include <array>
-#include <string_view>
 
 #include <xcb/xcb_icccm.h>
 
 #include <QWidget>
 
-#include "desktop/x11_connection.h"
+#include "desktop/placement/x11_connection.h"
 
 namespace {
-
-xcb_atom_t motifHintsAtom(xcb_connection_t* connection)
-{
-    // Asked on every X event the window's filters see: looked up once.
-    static const xcb_atom_t atom = [connection] {
-        constexpr std::string_view name = "_MOTIF_WM_HINTS";
-        const X11Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-            connection,
-            xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data()),
-            nullptr));
-        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    }();
-    return atom;
-}
 
 // The Motif window manager hints: flags, functions, decorations, input mode, status.
 using MotifHints = std::array<uint32_t, 5>;
@@ -44,7 +29,7 @@ struct WrittenHints {
 
 WrittenHints motifHints(xcb_connection_t* connection, xcb_window_t window)
 {
-    const xcb_atom_t atom = motifHintsAtom(connection);
+    const xcb_atom_t atom = x11MotifHintsAtom();
     // Of whatever type another client wrote them: read as of the right type only, they would
     // seem empty, and their rewrite would lose the decorations Qt chose.
     const X11Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
@@ -101,7 +86,7 @@ void x11ForbidMove(const QWidget* window, const X11Decorations& decorations)
     hints[0] |= kFunctionsGiven;
     hints[0] = decorations.given ? hints[0] | kDecorationsGiven : hints[0] & ~kDecorationsGiven;
     hints[2] = decorations.decorations;
-    const xcb_atom_t atom = motifHintsAtom(connection);
+    const xcb_atom_t atom = x11MotifHintsAtom();
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom, atom, 32,
                         static_cast<uint32_t>(hints.size()), hints.data());
     xcb_flush(connection);
@@ -136,12 +121,4 @@ bool x11AllowEverySize(const QWidget* window)
     xcb_icccm_set_wm_normal_hints(connection, id, &hints);
     xcb_flush(connection);
     return true;
-}
-
-bool isX11WindowHintsEvent(const QWidget* window, const void* xcbEvent)
-{
-    const xcb_property_notify_event_t* const change = x11PropertyChange(xcbEvent);
-    return change != nullptr && change->window == x11WindowOf(window) &&
-           (change->atom == motifHintsAtom(x11Connection()) ||
-            change->atom == XCB_ATOM_WM_NORMAL_HINTS);
 }

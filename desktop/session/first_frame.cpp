@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
-#include "desktop/first_frame.h"
+#include "desktop/session/first_frame.h"
 
 #include <cstdint>
 
@@ -14,7 +14,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "desktop/x11_connection.h"
+#include "desktop/placement/x11_connection.h"
 
 namespace {
 

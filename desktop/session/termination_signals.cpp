@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
-#include "desktop/termination_signals.h"
+#include "desktop/session/termination_signals.h"
 
 #include <array>
 #include <csignal>

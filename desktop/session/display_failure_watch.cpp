@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
-#include "desktop/display_failure_watch.h"
+#include "desktop/session/display_failure_watch.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,15 +19,9 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "desktop/platform_choice.h"
+#include "desktop/session/platform_choice.h"
 
 namespace {
-
-std::string environment(const char* name)
-{
-    const char* const value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
 
 // The X server in DISPLAY answers, and has the screen DISPLAY names.
 bool x11Reachable()
@@ -43,14 +37,14 @@ bool x11Reachable()
 // Where the Wayland client library looks for the compositor's socket.
 std::string waylandSocketPath()
 {
-    std::string display = environment("WAYLAND_DISPLAY");
+    std::string display = qgetenv("WAYLAND_DISPLAY").toStdString();
     if (display.empty()) {
         display = "wayland-0";
     }
     if (display.front() == '/') {
         return display;
     }
-    const std::string runtime = environment("XDG_RUNTIME_DIR");
+    const std::string runtime = qgetenv("XDG_RUNTIME_DIR").toStdString();
     return runtime.empty() ? std::string() : runtime + '/' + display;
 }
 
@@ -76,7 +70,7 @@ bool waylandReachable()
 // A display's name as the player set it, or the variable that would name it.
 std::string displayName(const char* variable)
 {
-    const std::string value = environment(variable);
+    const std::string value = qgetenv(variable).toStdString();
     return value.empty() ? std::string("(") + variable + " is not set)" : '"' + value + '"';
 }
 

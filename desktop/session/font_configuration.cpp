@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
-#include "desktop/font_configuration.h"
+#include "desktop/session/font_configuration.h"
 
 #include <chrono>
 #include <cstdio>

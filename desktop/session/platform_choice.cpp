@@ -1,23 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
-#include "desktop/platform_choice.h"
+#include "desktop/session/platform_choice.h"
 
 #include <algorithm>
-#include <cstdlib>
+
+#include <QByteArray>
+#include <QtGlobal>
 
 namespace {
-
-std::string environment(const char* name)
-{
-    const char* const value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
 
 // XDG_CURRENT_DESKTOP is a colon-separated list of names, most specific first.
 bool desktopIsGnomeOrKde()
 {
-    const std::string desktops = ':' + environment("XDG_CURRENT_DESKTOP") + ':';
+    const std::string desktops = ':' + qgetenv("XDG_CURRENT_DESKTOP").toStdString() + ':';
     return desktops.find(":GNOME:") != std::string::npos ||
            desktops.find(":KDE:") != std::string::npos;
 }
@@ -26,16 +22,16 @@ bool desktopIsGnomeOrKde()
 
 void choosePlatform()
 {
-    if (environment("QT_QPA_PLATFORM").empty() && !environment("DISPLAY").empty() &&
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY") &&
         desktopIsGnomeOrKde() && platformsQtTries().front() == "wayland") {
-        setenv("QT_QPA_PLATFORM", "xcb;wayland", 1);
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     }
 }
 
 std::vector<std::string> platformsQtTries()
 {
     std::vector<std::string> platforms;
-    const std::string requested = environment("QT_QPA_PLATFORM");
+    const std::string requested = qgetenv("QT_QPA_PLATFORM").toStdString();
     if (!requested.empty()) {
         for (size_t start = 0; start <= requested.size();) {
             const size_t end = std::min(requested.find(';', start), requested.size());
@@ -45,7 +41,8 @@ std::vector<std::string> platformsQtTries()
         }
         return platforms;
     }
-    if (environment("XDG_SESSION_TYPE") == "wayland" || !environment("WAYLAND_DISPLAY").empty()) {
+    if (qgetenv("XDG_SESSION_TYPE") == "wayland" ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         platforms.emplace_back("wayland");
     }
     platforms.emplace_back("xcb");

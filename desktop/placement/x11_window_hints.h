@@ -30,7 +30,3 @@ void x11ForbidMove(const QWidget* window, const X11Decorations& decorations);
 // in steps of one logical pixel (two native pixels at a scale of 2, and also at 1.5 and 1.75);
 // other clients may write any limits. True when the hints had something to take out.
 bool x11AllowEverySize(const QWidget* window);
-
-// True for the X event that tells that the window's Motif or size hints were written, by anyone.
-// Whether they need amending takes a round trip to learn, which the two functions above make.
-bool isX11WindowHintsEvent(const QWidget* window, const void* xcbEvent);

@@ -1,27 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
-#include "desktop/work_area_fitter.h"
+#include "desktop/placement/work_area_fitter.h"
 
 #include <cmath>
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
-#include "desktop/x11_frame.h"
-#include "desktop/x11_window_hints.h"
-#include "desktop/x11_work_area.h"
+#include "desktop/placement/x11_frame.h"
+#include "desktop/placement/x11_window_events.h"
+#include "desktop/placement/x11_window_hints.h"
+#include "desktop/placement/x11_work_area.h"
 
 namespace {
 
-// Requests in a row that the window manager may leave unanswered before the window stops asking
-// until something changes, and how long it waits for an answer before it asks again.
-constexpr int kRequestsPerRound = 3;
-constexpr int kRecheckMilliseconds = 250;
 // How long the window waits, before it is first shown, to learn its frame.
 constexpr std::chrono::milliseconds kFrameExtentsWait(200);
 
@@ -40,13 +36,6 @@ bool leavesAClientArea(const QRect& workArea, const QMargins& frame)
     return !workArea.marginsRemoved(frame).isEmpty();
 }
 
-// A Wayland client can neither place itself nor learn the work area; a maximized window is what
-// fills the work area there.
-bool onWayland()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 } // namespace
 
 WorkAreaFitter::WorkAreaFitter(QWidget* window)
@@ -60,9 +49,7 @@ WorkAreaFitter::WorkAreaFitter(QWidget* window)
     fitSoon_.setSingleShot(true);
     fitSoon_.setInterval(0);
     connect(&fitSoon_, &QTimer::timeout, this, &WorkAreaFitter::fit);
-    recheck_.setSingleShot(true);
-    recheck_.setInterval(kRecheckMilliseconds);
-    connect(&recheck_, &QTimer::timeout, this, &WorkAreaFitter::scheduleFit);
+    connect(&rounds_, &RequestRounds::lookAgain, this, &WorkAreaFitter::scheduleFit);
     // Hints written again are looked at after the events at hand, like a fit: the window's own
     // writes and Qt's come in the burst of events that holds the first expose, and a round trip
     // for each would hold back the first paint.
@@ -72,35 +59,30 @@ WorkAreaFitter::WorkAreaFitter(QWidget* window)
         x11ForbidMove(window_, decorations_);
         if (x11AllowEverySize(window_)) {
             // Sizes refused before may be given now.
-            lastRequest_.reset();
+            rounds_.settle();
             scheduleFit();
         }
     });
 
     window_->winId(); // the native window, not yet shown
-    if (onWayland()) {
-        window_->setWindowState(Qt::WindowMaximized);
-    } else {
-        decorations_ = x11Decorations(window_);
-        x11ForbidMove(window_, decorations_);
-        // The frame becomes known once the window manager has framed the window, if not before;
-        // until then the window starts from the work area itself.
-        window_->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-        frameRequested_ = x11RequestFrameExtents(window_);
-    }
+    decorations_ = x11Decorations(window_);
+    x11ForbidMove(window_, decorations_);
+    // The frame becomes known once the window manager has framed the window, if not before;
+    // until then the window starts from the work area itself.
+    window_->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    frameRequested_ = x11RequestFrameExtents(window_);
     window_->installEventFilter(this);
     window_->windowHandle()->installEventFilter(this);
-    QCoreApplication::instance()->installNativeEventFilter(this);
+    X11WindowEvents* const x11Events = X11WindowEvents::of(window_);
+    connect(x11Events, &X11WindowEvents::hintsWritten, &amendHintsSoon_,
+            qOverload<>(&QTimer::start));
+    connect(x11Events, &X11WindowEvents::frameMayHaveChanged, this, &WorkAreaFitter::scheduleFit);
+    connect(x11Events, &X11WindowEvents::clientListChanged, this, &WorkAreaFitter::scheduleFit);
     watchScreen(QGuiApplication::primaryScreen());
     connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen* screen) {
         watchScreen(screen);
         scheduleFit();
     });
-}
-
-WorkAreaFitter::~WorkAreaFitter()
-{
-    QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
 void WorkAreaFitter::placeInFrame()
@@ -150,19 +132,6 @@ bool WorkAreaFitter::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-bool WorkAreaFitter::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
-{
-    if (eventType != "xcb_generic_event_t" || window_->internalWinId() == 0) {
-        return false;
-    }
-    if (isX11WindowHintsEvent(window_, message)) {
-        amendHintsSoon_.start();
-    } else if (isX11FrameEvent(window_, message) || isX11ClientListEvent(message)) {
-        scheduleFit();
-    }
-    return false;
-}
-
 // Moves and resizes come in bursts while the window manager works; one fit after the burst is
 // enough.
 void WorkAreaFitter::scheduleFit()
@@ -181,17 +150,9 @@ void WorkAreaFitter::fit()
         return;
     }
     const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
-    if (onWayland()) {
-        if (window_->isMaximized()) {
-            settle();
-        } else if (mayRequest({window_->frameGeometry(), workArea, window_->windowState()})) {
-            window_->setWindowState(Qt::WindowMaximized);
-        }
-        return;
-    }
     if (window_->isFullScreen()) {
         // Full screen covers the panels; leaving it is the first step back to the work area.
-        if (mayRequest({window_->frameGeometry(), workArea, window_->windowState()})) {
+        if (rounds_.spendRequest({window_->frameGeometry(), workArea, window_->windowState()})) {
             window_->setWindowState(window_->windowState() & ~Qt::WindowFullScreen);
         }
         return;
@@ -202,7 +163,7 @@ void WorkAreaFitter::fit()
     if (x11Area && (!x11 || !leavesAClientArea(*x11Area, x11->borders))) {
         // The frame cannot be known; Qt's own idea of it comes from the same extents. The window
         // stays as it is until the extents are believable again.
-        settle();
+        rounds_.settle();
         return;
     }
     // On X11 all in native pixels, which Qt's logical ones cannot always express at fractional
@@ -214,19 +175,19 @@ void WorkAreaFitter::fit()
     } else if (maximizedOnRequest_ || !x11) {
         // The last resort below, or a platform that says nothing of the frame: the window
         // manager fits a maximized window as it sees fit.
-        settle();
+        rounds_.settle();
         return;
     }
     if (frame == target) {
-        settle();
+        rounds_.settle();
         return;
     }
-    const Situation now{frame, target, window_->windowState()};
-    const bool askedBefore = lastRequest_ == now;
-    if (!mayRequest(now)) {
+    const RequestRounds::Situation now{frame, target, window_->windowState()};
+    const bool askedBefore = rounds_.askedBefore(now);
+    if (!rounds_.spendRequest(now)) {
         return;
     }
-    if (x11 && requestsLeft_ == 0) {
+    if (x11 && rounds_.spentLast()) {
         // A window manager that refuses every placement, as KWin does for a window it tiled
         // without saying so, still maximizes the window, the last request of a round.
         x11SetMaximized(window_, true);
@@ -251,34 +212,4 @@ void WorkAreaFitter::fit()
     } else {
         window_->setGeometry(workArea.marginsRemoved(window_->windowHandle()->frameMargins()));
     }
-}
-
-void WorkAreaFitter::settle()
-{
-    recheck_.stop();
-    lastRequest_.reset();
-}
-
-bool WorkAreaFitter::mayRequest(const Situation& now)
-{
-    if (!lastRequest_ || now != *lastRequest_) {
-        // Something changed since the last request, whether the window manager answered it or
-        // the user did something else: a new round.
-        requestsLeft_ = kRequestsPerRound;
-    } else if (const qint64 waited = sinceLastRequest_.elapsed(); waited < kRecheckMilliseconds) {
-        // Not answered yet. A window manager that ignores a request (as some do during a drag)
-        // sends nothing to say so, so the window looks again on its own.
-        recheck_.start(static_cast<int>(kRecheckMilliseconds - waited));
-        return false;
-    }
-    if (requestsLeft_ == 0) {
-        // Refused every time: the window waits for the next change instead of asking forever.
-        recheck_.stop();
-        return false;
-    }
-    --requestsLeft_;
-    lastRequest_ = now;
-    sinceLastRequest_.start();
-    recheck_.start(kRecheckMilliseconds);
-    return true;
 }

@@ -41,9 +41,3 @@ void x11PlaceClient(const QWidget* window, const QRect& client);
 // Asks the window manager to maximize the window both ways, or to take back a maximization in
 // either direction.
 void x11SetMaximized(const QWidget* window, bool maximized);
-
-// True for the X events after which a window's frame may have moved or changed size.
-bool isX11FrameEvent(const QWidget* window, const void* xcbEvent);
-
-// True for the X event that tells that another client destroyed the window.
-bool isX11DestroyEvent(const QWidget* window, const void* xcbEvent);

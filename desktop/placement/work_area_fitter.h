@@ -3,15 +3,11 @@
 
 #pragma once
 
-#include <optional>
-
-#include <QAbstractNativeEventFilter>
-#include <QElapsedTimer>
 #include <QObject>
-#include <QRect>
 #include <QTimer>
 
-#include "desktop/x11_window_hints.h"
+#include "desktop/placement/request_rounds.h"
+#include "desktop/placement/x11_window_hints.h"
 
 class QScreen;
 class QWidget;
@@ -22,24 +18,19 @@ class QWidget;
 // window cannot be moved, learns the frame before the window is first shown so that the first
 // frame is already the final one, and puts the window back wherever a window manager moved,
 // tiled or maximized it anyway. A window manager that refuses every placement is asked to
-// maximize the window instead. On Wayland, where a client cannot place itself, the window is
-// kept maximized.
+// maximize the window instead. For X11, and platforms where a client places itself; Wayland's
+// is KeepMaximized.
 //
 // Make it before the window is first shown, and early: the window manager works out the frame
 // from then until the window is first shown.
-class WorkAreaFitter : public QObject, public QAbstractNativeEventFilter {
+class WorkAreaFitter : public QObject {
     Q_OBJECT
 
 public:
     explicit WorkAreaFitter(QWidget* window);
-    ~WorkAreaFitter() override;
-
-    WorkAreaFitter(const WorkAreaFitter&) = delete;
-    WorkAreaFitter& operator=(const WorkAreaFitter&) = delete;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     // Gives the window the geometry whose frame is the work area, once the window manager has
@@ -49,29 +40,11 @@ private:
     void scheduleFit();
     void fit();
 
-    // What a request to the window manager is asked from: the frame it finds, the frame it
-    // wants, and the window's state.
-    struct Situation {
-        QRect frame;
-        QRect target;
-        Qt::WindowStates states;
-        bool operator==(const Situation&) const = default;
-    };
-    // Whether to send a request now. A request that leaves the situation as it was is repeated
-    // after a while, a few times; then the window waits until the situation changes, so that a
-    // window manager that refuses every request is not asked forever.
-    bool mayRequest(const Situation& now);
-    // The window fits, or the window manager keeps it fitted: nothing more to ask.
-    void settle();
-
     QWidget* const window_;
     X11Decorations decorations_;
     bool frameRequested_ = false;
     bool maximizedOnRequest_ = false;
-    std::optional<Situation> lastRequest_;
-    int requestsLeft_ = 0;
-    QElapsedTimer sinceLastRequest_;
+    RequestRounds rounds_;
     QTimer fitSoon_;
-    QTimer recheck_;
     QTimer amendHintsSoon_;
 };
