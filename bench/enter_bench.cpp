@@ -11,7 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 
-#include "desktop/work_area_fitter.h"
+#include "desktop/placement/work_area_fitter.h"
 #include "game/game.h"
 #include "window/guess_edit.h"
 #include "window/history_label.h"

@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
-#include "desktop/toolkit_translations.h"
+#include "desktop/session/toolkit_translations.h"
 
 namespace {
 

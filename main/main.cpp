@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "desktop/startup.h"
+#include "desktop/session/startup.h"
 #include "window/tform1.h"
 
 int main(int argc, char* argv[])

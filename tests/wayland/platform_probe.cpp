@@ -10,7 +10,7 @@
 
 #include <QGuiApplication>
 
-#include "desktop/platform_choice.h"
+#include "desktop/session/platform_choice.h"
 
 int main(int argc, char* argv[])
 {

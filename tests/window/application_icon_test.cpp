@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QTest>
 
-#include "desktop/application_icon.h"
+#include "desktop/session/application_icon.h"
 
 class ApplicationIconTest : public QObject {
     Q_OBJECT

@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QTest>
 
-#include "desktop/toolkit_translations.h"
+#include "desktop/session/toolkit_translations.h"
 #include "window_driver.h"
 
 // The guess box's context menu speaks Russian, as the rest of the window does, in any locale.

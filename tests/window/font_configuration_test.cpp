@@ -14,7 +14,7 @@
 #include <QFontInfo>
 #include <QTest>
 
-#include "desktop/font_configuration.h"
+#include "desktop/session/font_configuration.h"
 #include "window/fonts.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "desktop/work_area_fitter.h"
+#include "desktop/placement/work_area_fitter.h"
 #include "window/line_breaks.h"
 
 BoxDismisser::BoxDismisser(const TForm1& form, Qt::Key key)
