@@ -8,19 +8,15 @@ placement_test.py's."""
 import os
 import re
 import signal
-import sys
 import tempfile
 import time
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop_support.desktop import (APP_ID, TITLE, WAIT_SECONDS, run_tests, start_desktop_for,
+                                     wait_until)
+from desktop_support.game import BOX_TITLE, EXECUTABLE, focus, start_game
 
-from desktop import (APP_ID, TITLE, WAIT_SECONDS, run_tests, start_desktop_for,  # noqa: E402
-                     wait_until)
-
-EXECUTABLE = os.environ["BAC_EXECUTABLE"]
 PANEL = os.environ["BAC_PANEL"]
-BOX_TITLE = os.path.basename(EXECUTABLE)  # all lower case already: the title rule keeps it
 VERDICTS = ("ничего подобного!", "1 корова", "2 коровы", "3 коровы", "4 коровы", "1 бык",
             "1 бык, 1 корова", "1 бык, 2 коровы", "1 бык, 3 коровы", "2 быка",
             "2 быка, 1 корова", "2 быка, 2 коровы", "3 быка", "4 быка")
@@ -32,7 +28,7 @@ class GameOnADesktop(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.desktop = start_desktop_for(cls, PANEL)
-        import accessibility  # pylint: disable=import-outside-toplevel
+        from desktop_support import accessibility  # pylint: disable=import-outside-toplevel
         cls.a11y = accessibility
 
     def setUp(self):
@@ -40,10 +36,8 @@ class GameOnADesktop(unittest.TestCase):
         self.start_game()
 
     def start_game(self):
-        self.game = self.desktop.spawn(EXECUTABLE)
+        self.game, self.window = start_game(self.desktop)
         self.addCleanup(self.end_game)
-        self.window = wait_until(lambda: self.desktop.window_of(self.game, f"^{TITLE}$"),
-                                 "the game's window", alive=self.game)
 
     def end_game(self):
         if self.game in self.desktop.processes:
@@ -86,7 +80,7 @@ class GameOnADesktop(unittest.TestCase):
         self.key("Return")
 
     def focus_game(self):
-        self.desktop.xdotool("windowactivate", "--sync", str(self.window))
+        focus(self.desktop, self.window)
 
     def screen(self):
         """A function that counts the colours on the screen, as it is now, in a rectangle of the

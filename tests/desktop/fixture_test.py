@@ -18,11 +18,10 @@ FAILS_WITHIN_SECONDS = 20
 
 # Starts a desktop with its panel (and Orca, when asked), says so, then does what its first
 # argument says.
-DESKTOP_SCRIPT = f"""
+DESKTOP_SCRIPT = """
 import sys, time
-sys.path.insert(0, {HERE!r})
-from desktop import Desktop
-from screen_reader import ScreenReader
+from desktop_support.desktop import Desktop
+from desktop_support.screen_reader import ScreenReader
 desktop = Desktop()
 desktop.start(sys.argv[2])
 if sys.argv[3:] == ["orca"]:

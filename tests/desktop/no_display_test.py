@@ -10,7 +10,6 @@ well."""
 import os
 import resource
 import subprocess
-import sys
 import tempfile
 import time
 import unittest
@@ -156,6 +155,9 @@ class WithAnXServer(CannotRun):
                 tempfile.TemporaryFile(mode="w+") as errors:
             os.chmod(runtime, 0o700)
             env = environment_without_a_display(DISPLAY=self.display, XDG_RUNTIME_DIR=runtime)
+            if SANITIZED:
+                # LeakSanitizer's word on the suppressions it used is no word of the game's.
+                env["LSAN_OPTIONS"] = env.get("LSAN_OPTIONS", "") + ":print_suppressions=0"
             game = subprocess.Popen([EXECUTABLE], env=env, stdout=subprocess.DEVNULL,
                                     stderr=errors,
                                     preexec_fn=lambda: resource.setrlimit(limit, values))

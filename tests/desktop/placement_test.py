@@ -8,19 +8,16 @@ change of size but minimizing is undone. The message box cannot be minimized."""
 import os
 import re
 import subprocess
-import sys
 import time
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop_support.desktop import (SIZE_HINTS_FIELDS, WAIT_SECONDS, MapRecorder, run_tests,
+                                     start_desktop_for, wait_until)
+from desktop_support.game import (QUIET_SECONDS, box_of, fits, focus, start_game, wait_box_gone,
+                                  wait_fitted, wait_fitted_and_quiet, wait_for_box)
 
-from desktop import (SIZE_HINTS_FIELDS, TITLE, WAIT_SECONDS, MapRecorder,  # noqa: E402
-                     run_tests, start_desktop_for, wait_until)
-
-EXECUTABLE = os.environ["BAC_EXECUTABLE"]
 PANEL = os.environ["BAC_PANEL"]
 WINDOW_MANAGER = os.environ.get("BAC_WINDOW_MANAGER", "openbox")
-BOX_TITLE = os.path.basename(EXECUTABLE)
 MOTIF_MOVE = 0x4
 # After a drag that the window manager carried out against the window's wish, the window is back
 # in its place within this time.
@@ -48,8 +45,6 @@ TILING_KEYS = {
 # asked for it as a pager would, with EWMH's _NET_WM_MOVERESIZE.
 KEYBOARD_MOVE_KEYS = {"xfwm4", "metacity", "mutter"}
 MOVERESIZE_SIZE_KEYBOARD, MOVERESIZE_MOVE_KEYBOARD = 9, 10
-# Once fitted, the window and the window manager leave each other alone for this long.
-QUIET_SECONDS = 2
 # ICCCM's flags in WM_SIZE_HINTS for the size limits a client gives (PMinSize, PMaxSize,
 # PResizeInc, PAspect) and for its gravity (PWinGravity), and the static gravity.
 PROGRAM_MINIMUM_SIZE, PROGRAM_MAXIMUM_SIZE = 1 << 4, 1 << 5
@@ -75,11 +70,10 @@ class WindowPlacement(unittest.TestCase):
     # Helpers -----------------------------------------------------------------------------------
 
     def fits(self):
-        return self.desktop.frame(self.window) == self.desktop.work_area()
+        return fits(self.desktop, self.window)
 
     def wait_fitted(self, after, timeout=WAIT_SECONDS):
-        wait_until(self.fits, f"the window to fill the work area again after {after}", timeout,
-                   alive=self.game)
+        wait_fitted(self.desktop, self.game, self.window, f"again after {after}", timeout=timeout)
 
     def allowed_actions(self, window):
         return set(re.findall(r"_NET_WM_ACTION_(\w+)",
@@ -103,7 +97,7 @@ class WindowPlacement(unittest.TestCase):
         self.desktop.x("wmctrl", "-i", "-r", str(self.window), *arguments)
 
     def focus_game(self):
-        self.desktop.xdotool("windowactivate", "--sync", str(self.window))
+        focus(self.desktop, self.window)
 
     # The window --------------------------------------------------------------------------------
 
@@ -275,11 +269,10 @@ class WindowPlacement(unittest.TestCase):
         # Some window managers end the move as soon as the window puts itself back; the Return
         # then reaches the game, whose empty guess is refused with a box.
         time.sleep(0.3)
-        box = self.desktop.window_of(self.game, f"^{re.escape(BOX_TITLE)}$")
+        box = box_of(self.desktop, self.game)
         if box is not None:
             self.desktop.xdotool("windowactivate", "--sync", str(box), "key", "Return")
-            wait_until(lambda: self.desktop.window_of(self.game, f"^{re.escape(BOX_TITLE)}$")
-                       is None, "the box to be dismissed", alive=self.game)
+            wait_box_gone(self.desktop, self.game)
 
     def test_14_a_keyboard_move_or_resize_is_undone(self):
         for key, direction in (("alt+F7", MOVERESIZE_MOVE_KEYBOARD),
@@ -339,14 +332,14 @@ class WindowPlacement(unittest.TestCase):
         extents = self.desktop.frame_extents(self.window)
         for case, (type_format, values) in cases.items():
             with self.subTest(case):
-                client = self.client_area()
+                client = self.desktop.client_area(self.window)
                 try:
                     self.desktop.x("xprop", "-id", str(self.window), "-f", "_NET_FRAME_EXTENTS",
                                    type_format, "-set", "_NET_FRAME_EXTENTS",
                                    ",".join(map(str, values)))
                     self.assertEqual(self.desktop.geometry_changes(self.window, QUIET_SECONDS),
                                      [])
-                    self.assertEqual(self.client_area(), client, "the client area")
+                    self.assertEqual(self.desktop.client_area(self.window), client, "the client area")
                 finally:
                     self.desktop.x("xprop", "-id", str(self.window), "-f", "_NET_FRAME_EXTENTS",
                                    "32c", "-set", "_NET_FRAME_EXTENTS",
@@ -385,20 +378,13 @@ class WindowPlacement(unittest.TestCase):
                 self.stop_panel(taller)
                 self.wait_fitted("the taller panel went")
 
-    def client_area(self):
-        """The client area's rectangle, found without the frame extents."""
-        info = self.desktop.x("xwininfo", "-id", str(self.window))
-        return tuple(int(re.search(rf"{name}:\s+(-?\d+)", info).group(1)) for name in
-                     ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
-
     # The message box ---------------------------------------------------------------------------
 
     def test_11_the_message_box_offers_neither_minimize_nor_maximize(self):
         self.focus_game()
         self.desktop.xdotool("type", "1")
         self.desktop.xdotool("key", "Return")
-        box = wait_until(lambda: self.desktop.window_of(self.game, f"^{re.escape(BOX_TITLE)}$"),
-                         "the message box", alive=self.game)
+        box = wait_for_box(self.desktop, self.game)
         actions = wait_until(lambda: self.allowed_actions(box), "the box's allowed actions")
         self.assertNotIn("MAXIMIZE_HORZ", actions)
         self.assertNotIn("MAXIMIZE_VERT", actions)
@@ -412,30 +398,7 @@ class WindowPlacement(unittest.TestCase):
         self.desktop.xdotool("windowactivate", str(box))
         time.sleep(0.2)
         self.desktop.xdotool("key", "Return")
-        wait_until(lambda: self.desktop.window_of(self.game, f"^{re.escape(BOX_TITLE)}$") is None,
-                   "the box to be dismissed", alive=self.game)
-
-
-def start_game(desktop, **variables):
-    game = desktop.spawn(EXECUTABLE, env={**desktop.env, **variables})
-    window = wait_until(lambda: desktop.window_of(game, f"^{TITLE}$"), "the game's window",
-                        alive=game)
-    return game, window
-
-
-def wait_fitted(desktop, game, window, after, target=None):
-    """Waits until the window's frame is the work area (or the target) and checks that the
-    window then asks the window manager for nothing more."""
-    try:
-        wait_until(lambda: desktop.frame(window) == (target or desktop.work_area()),
-                   f"the window to fill the work area {after}", alive=game)
-    except AssertionError as error:
-        raise AssertionError(f"{error}: the frame is {desktop.frame(window)}, the work area "
-                             f"{desktop.work_area()}") from None
-    quiet = desktop.geometry_changes(window, QUIET_SECONDS)
-    if quiet:
-        raise AssertionError(f"new sizes or moves over {QUIET_SECONDS} s {after}: {quiet} (the "
-                             f"work area {desktop.work_area()})")
+        wait_box_gone(self.desktop, self.game)
 
 
 class Scales(unittest.TestCase):
@@ -458,9 +421,9 @@ class Scales(unittest.TestCase):
                     variables = {}
                 else:
                     variables = {setting: value}
-                game, window = start_game(self.desktop, **variables)
+                game, window = start_game(self.desktop, env={**self.desktop.env, **variables})
                 try:
-                    wait_fitted(self.desktop, game, window, f"at {setting} {value}")
+                    wait_fitted_and_quiet(self.desktop, game, window, f"at {setting} {value}")
                 finally:
                     self.desktop.end_process(game)
 
@@ -477,15 +440,14 @@ class ScreenChange(unittest.TestCase):
 
     def test_a_smaller_screen_with_the_box_up(self):
         game, window = start_game(self.desktop)
-        wait_fitted(self.desktop, game, window, "at first")
+        wait_fitted_and_quiet(self.desktop, game, window, "at first")
         self.desktop.xdotool("windowactivate", "--sync", str(window), "type", "1")
         self.desktop.xdotool("key", "Return")
-        box = wait_until(lambda: self.desktop.window_of(game, f"^{re.escape(BOX_TITLE)}$"),
-                         "the message box", alive=game)
+        box = wait_for_box(self.desktop, game)
         sizes = self.desktop.configures(window)
         self.desktop.x("xrandr", "-s", "1024x768")
         wait_until(lambda: self.desktop.work_area()[2] == 1024, "the work area to shrink")
-        wait_fitted(self.desktop, game, window, "after the screen shrank")
+        wait_fitted_and_quiet(self.desktop, game, window, "after the screen shrank")
         # On its way to the new work area the window never gets smaller than it ends: a window
         # restored before the window manager fitted it shrinks to its old size and grows back.
         given = sizes()
@@ -521,9 +483,9 @@ class TwoMonitors(unittest.TestCase):
         takes the monitor's height again once the panel is gone."""
         own = self.desktop.start_panel(PANEL, 40, 0, 1024)
         self.addCleanup(self.desktop.end_process, own)
-        wait_fitted(self.desktop, game, window, after, target=(0, 0, 1024, 728))
+        wait_fitted_and_quiet(self.desktop, game, window, after, target=(0, 0, 1024, 728))
         self.desktop.end_process(own)
-        wait_fitted(self.desktop, game, window, "once that panel is gone",
+        wait_fitted_and_quiet(self.desktop, game, window, "once that panel is gone",
                     target=(0, 0, 1024, 768))
 
     def test_the_primary_monitors_own_work_area(self):
@@ -531,7 +493,7 @@ class TwoMonitors(unittest.TestCase):
         self.addCleanup(self.desktop.end_process, game)
         self.assertEqual(self.desktop.work_area(), (0, 0, 2048, 738),
                          "one work area for the whole desktop")
-        wait_fitted(self.desktop, game, window, "on its monitor", target=(0, 0, 1024, 768))
+        wait_fitted_and_quiet(self.desktop, game, window, "on its monitor", target=(0, 0, 1024, 768))
         self.check_a_panel_of_its_own(game, window, "above a panel on its monitor")
 
     def test_a_work_area_published_before_its_panel_is_listed(self):
@@ -540,10 +502,10 @@ class TwoMonitors(unittest.TestCase):
         # at it, found no panel of its own monitor and kept its height, when the panel is listed.
         game, window = start_game(self.desktop)
         self.addCleanup(self.desktop.end_process, game)
-        wait_fitted(self.desktop, game, window, "on its monitor", target=(0, 0, 1024, 768))
+        wait_fitted_and_quiet(self.desktop, game, window, "on its monitor", target=(0, 0, 1024, 768))
         self.desktop.x("xprop", "-root", "-format", "_NET_WORKAREA", "32c", "-set",
                        "_NET_WORKAREA", "0, 0, 2048, 728")
-        wait_fitted(self.desktop, game, window, "cut short by no panel on its monitor",
+        wait_fitted_and_quiet(self.desktop, game, window, "cut short by no panel on its monitor",
                     target=(0, 0, 1024, 768))
         self.check_a_panel_of_its_own(game, window, "once that panel is listed")
 

@@ -4,16 +4,12 @@
 """The game under a window manager that maps its window elsewhere than the work area and refuses
 every request after that: the window asks a few times, maximizing last, and then waits."""
 
-import os
 import re
-import sys
 import time
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-from desktop import run_tests, start_desktop_for, wait_until  # noqa: E402
-from placement_test import start_game  # noqa: E402
+from desktop_support.desktop import run_tests, start_desktop_for, wait_until
+from desktop_support.game import start_game
 
 # The most requests in a row a window manager that answers none may get, and how long after the
 # last the window is watched for more.

@@ -17,14 +17,11 @@ import sys
 import time
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop_support.desktop import TITLE, run_tests, start_desktop_for, wait_until
+from desktop_support.game import BOX_TITLE, focus, start_game
+from desktop_support.screen_reader import NoScreenReader, ScreenReader
 
-from desktop import TITLE, run_tests, start_desktop_for, wait_until  # noqa: E402
-from screen_reader import NoScreenReader, ScreenReader  # noqa: E402
-
-EXECUTABLE = os.environ["BAC_EXECUTABLE"]
 PANEL = os.environ["BAC_PANEL"]
-BOX_TITLE = os.path.basename(EXECUTABLE)
 PROMPT = "Введите Ваше число:"
 GUESS_BOX = f"{PROMPT} text"  # the box as Orca presents it when it takes the focus
 RETURN = "return"  # Orca's echo of Enter
@@ -85,11 +82,9 @@ class ABlindPlayer(unittest.TestCase):
 
     def setUp(self):
         mark = self.orca.mark()
-        self.game = self.desktop.spawn(EXECUTABLE)
+        self.game, window = start_game(self.desktop)
         self.addCleanup(self.desktop.end_process, self.game)
-        window = wait_until(lambda: self.desktop.window_of(self.game, f"^{TITLE}$"),
-                            "the game's window", alive=self.game)
-        self.desktop.xdotool("windowactivate", "--sync", str(window))
+        focus(self.desktop, window)
         self.orca.wait_for(mark, f"^{re.escape(GUESS_BOX)}", "the focused guess box")
         time.sleep(QUIET_SECONDS)  # what Orca says of the new window, said before the test
 

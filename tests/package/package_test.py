@@ -13,16 +13,13 @@ import os
 import re
 import struct
 import subprocess
-import sys
 import tempfile
 import unittest
 from xml.etree import ElementTree
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
-
-from desktop import (APP_ID, Desktop, NoWindowManager, NoXServer, run_tests,  # noqa: E402
-                     wait_until)
-from startup_notification import StartupMessages  # noqa: E402
+from desktop_support.desktop import (APP_ID, Desktop, NoWindowManager, NoXServer, run_tests,
+                                     wait_until)
+from desktop_support.startup_notification import StartupMessages
 
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 BUILD = os.environ["BAC_BUILD_DIR"]

@@ -8,13 +8,10 @@ the platform this system's Qt really takes."""
 
 import os
 import subprocess
-import sys
 import tempfile
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
-
-from desktop import run_tests, start_desktop_for, wait_until  # noqa: E402
+from desktop_support.desktop import run_tests, start_desktop_for, wait_until
 
 PROBE = os.environ["BAC_PLATFORM_PROBE"]
 LIVE = "wayland-0"  # the name the Wayland client library takes when WAYLAND_DISPLAY is unset

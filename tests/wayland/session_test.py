@@ -15,18 +15,13 @@ import os
 import re
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
+from desktop_support.desktop import Desktop, MapRecorder, run_tests, start_desktop_for, wait_until
+from desktop_support.game import EXECUTABLE, box_of, fits, wait_fitted, wait_for_window
 
-from desktop import Desktop, MapRecorder, run_tests, start_desktop_for, wait_until  # noqa: E402
-
-EXECUTABLE = os.environ["BAC_EXECUTABLE"]
-TITLE = os.environ["BAC_WINDOW_TITLE"]
-BOX_TITLE = os.path.basename(EXECUTABLE)
 COMPOSITOR = os.environ.get("BAC_COMPOSITOR", "mutter")
 DESKTOP = {"mutter": "GNOME", "kwin": "KDE"}[COMPOSITOR]
 # The compositor's scale (BAC_SCALE); the output is the larger at scale 2, so that its work area
@@ -134,8 +129,7 @@ class Session(unittest.TestCase):
         cls.maps = MapRecorder(cls.session)
         cls.addClassCleanup(cls.maps.close)
         cls.game = cls.host.spawn(EXECUTABLE, env=cls.session.env)
-        cls.window = wait_until(lambda: cls.session.window_of(cls.game, f"^{TITLE}$"),
-                                "the game's window on Xwayland", alive=cls.game)
+        cls.window = wait_for_window(cls.session, cls.game)
 
     @classmethod
     def compositor_window(cls, compositor):
@@ -181,13 +175,13 @@ class Session(unittest.TestCase):
     # Checks ------------------------------------------------------------------------------------
 
     def fits(self):
-        return self.session.frame(self.window) == self.session.work_area()
+        return fits(self.session, self.window)
 
     def wait_fitted(self, after):
-        wait_until(self.fits, f"the window to fill the work area {after}", alive=self.game)
+        wait_fitted(self.session, self.game, self.window, after)
 
     def box(self):
-        return self.session.window_of(self.game, f"^{re.escape(BOX_TITLE)}$")
+        return box_of(self.session, self.game)
 
     def test_1_fills_the_work_area_from_its_first_frame(self):
         self.wait_fitted("at the start")

@@ -8,17 +8,12 @@ through the accessibility tree and screenshots."""
 
 import os
 import re
-import sys
 import tempfile
 import time
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
-
-from desktop import APP_ID, run_tests, start_desktop_for, wait_until  # noqa: E402
-
-EXECUTABLE = os.environ["BAC_EXECUTABLE"]
-BOX_TITLE = os.path.basename(EXECUTABLE)
+from desktop_support.desktop import APP_ID, run_tests, start_desktop_for, wait_until
+from desktop_support.game import EXECUTABLE
 OUTPUT = (900, 640)
 
 
@@ -26,7 +21,7 @@ class GameUnderWayland(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.desktop = start_desktop_for(cls, width=1024, height=768)
-        import accessibility  # pylint: disable=import-outside-toplevel
+        from desktop_support import accessibility  # pylint: disable=import-outside-toplevel
         cls.a11y = accessibility
         cls.start_weston_and_game()
 

@@ -12,11 +12,10 @@ reads it as it comes. It ends with the desktop, like every process the desktop s
 import os
 import re
 import shutil
-import subprocess
 import tempfile
 import threading
 
-from desktop import START_SECONDS, WAIT_SECONDS, wait_until
+from desktop_support.desktop import START_SECONDS, WAIT_SECONDS, wait_until
 
 # How Orca logs an utterance: "SPEECH OUTPUT: '" and the text, then "'" and the voice it would
 # use, on the text's last line; a text of several lines goes on over several lines of the log.

@@ -127,6 +127,12 @@ for _number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
     signal.signal(_number, _stop_on_signal)
 
 
+def _position(xwininfo):
+    """The position on the screen that xwininfo printed."""
+    return tuple(int(re.search(rf"Absolute upper-left {axis}:\s+(-?\d+)", xwininfo).group(1))
+                 for axis in ("X", "Y"))
+
+
 def _size(xwininfo):
     """The width and height that xwininfo printed."""
     return tuple(int(re.search(rf"{name}:\s+(\d+)", xwininfo).group(1))
@@ -201,7 +207,7 @@ class Desktop:
         if self.accessibility:
             # The accessibility bus must be up before the game starts, or the game never joins.
             self.spawn("/usr/libexec/at-spi-bus-launcher", "--launch-immediately")
-            import accessibility  # pylint: disable=import-outside-toplevel
+            from desktop_support import accessibility  # pylint: disable=import-outside-toplevel
             wait_until(accessibility.bus_is_up, "the accessibility bus", START_SECONDS)
 
     def start_server(self):
@@ -384,22 +390,23 @@ class Desktop:
 
     def frame(self, window):
         """The window's outer rectangle, title bar and borders included."""
-        info = self.x("xwininfo", "-id", str(window))
-        x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
-        y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
-        width, height = _size(info)
+        x, y, width, height = self.client_area(window)
         left, right, top, bottom = self.frame_extents(window)
         return (x - left, y - top, width + left + right, height + top + bottom)
+
+    def client_area(self, window):
+        """The rectangle of the window's client area on the screen, found without the frame
+        extents."""
+        info = self.x("xwininfo", "-id", str(window))
+        return (*_position(info), *_size(info))
 
     def frame_extents(self, window):
         extents = self.property(window, "_NET_FRAME_EXTENTS")
         return tuple(int(n) for n in re.findall(r"\d+", extents.split("=", 1)[1]))
 
     def client(self, window):
-        info = self.x("xwininfo", "-id", str(window))
-        x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
-        y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
-        return x, y
+        """Where the window's client area starts on the screen."""
+        return _position(self.x("xwininfo", "-id", str(window)))
 
     def xev_recording(self, window, *events):
         """Starts xev on the window (None: the root) for these kinds of events and returns once
