@@ -101,7 +101,7 @@ class GameOnADesktop(unittest.TestCase):
 
     # The window --------------------------------------------------------------------------------
 
-    def test_00_the_first_frame_shows_the_whole_window(self):
+    def test_the_first_frame_shows_the_whole_window(self):
         # The controls are painted ahead, while the window manager maps the window; the screen
         # must show the whole window all the same, background included.
         wait_until(lambda: self.screen()(274, 8, 403, 77).get((255, 255, 255), 0) > 3000,
@@ -112,7 +112,7 @@ class GameOnADesktop(unittest.TestCase):
         self.assertGreater(len(colours(0, 432, 193, 489)), 3, "the button's face and text")
         self.assertEqual(set(colours(424, 0, 1000, 100)), {(0, 0, 0)}, "no history yet")
 
-    def test_01_title_class_and_icon(self):
+    def test_title_class_and_icon(self):
         self.assertIn(f'"{TITLE}"', self.desktop.property(self.window, "_NET_WM_NAME"))
         self.assertIn(f'"{BOX_TITLE}", "{APP_ID}"', self.desktop.property(self.window, "WM_CLASS"))
         wait_until(lambda: "Icon (32 x 32)" in self.desktop.property(self.window, "_NET_WM_ICON"),
@@ -120,7 +120,7 @@ class GameOnADesktop(unittest.TestCase):
 
     # Playing -----------------------------------------------------------------------------------
 
-    def test_02_a_refused_guess_shows_one_box(self):
+    def test_a_refused_guess_shows_one_box(self):
         self.focus_game()
         self.enter_guess("12")
         boxes = wait_until(self.boxes, "the message box")
@@ -135,7 +135,7 @@ class GameOnADesktop(unittest.TestCase):
         self.assertEqual(self.boxes(), [], "a second box followed the dismissing Enter")
         self.assertEqual(self.a11y.text_of(self.control("text")), "")
 
-    def test_03_guesses_fill_the_history(self):
+    def test_guesses_fill_the_history(self):
         self.focus_game()
         for guess in ("1234", "5678", "9012"):
             self.enter_guess(guess)
@@ -146,7 +146,7 @@ class GameOnADesktop(unittest.TestCase):
             self.assertIn(line.removeprefix(f"{guess} - "), VERDICTS, line)
         self.assertEqual(self.boxes(), [])
 
-    def test_04_give_up_and_continue_with_the_keyboard(self):
+    def test_give_up_and_continue_with_the_keyboard(self):
         self.focus_game()
         self.key("Tab")
         button = self.control("push button", "Сдаюсь!")
@@ -162,7 +162,7 @@ class GameOnADesktop(unittest.TestCase):
         wait_until(lambda: "focused" in self.a11y.states(self.control("text")),
                    "the guess box to take the focus")
 
-    def test_05_a_screen_reader_reads_every_control(self):
+    def test_a_screen_reader_reads_every_control(self):
         app = self.app()
         self.assertEqual(len(self.a11y.find(app, "label", "Введите Ваше число:")), 1)
         # The guess box is named by its prompt.
@@ -170,7 +170,7 @@ class GameOnADesktop(unittest.TestCase):
         button = self.control("push button", "Сдаюсь!")
         self.assertTrue({"enabled", "focusable"} <= self.a11y.states(button))
 
-    def test_06_colours_on_the_screen(self):
+    def test_colours_on_the_screen(self):
         self.focus_game()
         self.enter_guess("1234")
         self.type("56")
@@ -187,7 +187,7 @@ class GameOnADesktop(unittest.TestCase):
 
     # Leaving ----------------------------------------------------------------------------------
 
-    def test_07_closing_waits_for_the_box_then_ends_cleanly(self):
+    def test_closing_waits_for_the_box_then_ends_cleanly(self):
         self.focus_game()
         self.enter_guess("1")
         wait_until(self.boxes, "the message box")
@@ -201,7 +201,7 @@ class GameOnADesktop(unittest.TestCase):
         self.desktop.x("wmctrl", "-c", TITLE)
         self.assertEqual(self.game.wait(timeout=WAIT_SECONDS), 0)
 
-    def test_08_a_termination_signal_ends_the_game_cleanly_even_with_a_box_up(self):
+    def test_a_termination_signal_ends_the_game_cleanly_even_with_a_box_up(self):
         # As a session's end, Ctrl+C in a terminal and a closed terminal send them.
         for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
             with self.subTest(signal=signal.Signals(number).name):
@@ -214,7 +214,7 @@ class GameOnADesktop(unittest.TestCase):
                 self.assertEqual(self.game.wait(timeout=WAIT_SECONDS), 0)
                 self.assertEqual(self.boxes(), [])
 
-    def test_08b_a_start_up_that_waits_says_what_for_and_a_signal_ends_it(self):
+    def test_a_start_up_that_waits_says_what_for_and_a_signal_ends_it(self):
         # Started by a launcher that asks for startup notification, the game loads the fonts
         # later in its start, but waits all the same.
         for launch in ({}, {"DESKTOP_STARTUP_ID": "launcher-1_TIME0"}):
@@ -246,7 +246,7 @@ class GameOnADesktop(unittest.TestCase):
             game.terminate()
             self.assertEqual(game.wait(timeout=WAIT_SECONDS), -signal.SIGTERM)
 
-    def test_09_a_window_destroyed_from_outside_ends_the_game(self):
+    def test_a_window_destroyed_from_outside_ends_the_game(self):
         self.desktop.xdotool("windowclose", str(self.window))
         self.assertEqual(self.game.wait(timeout=WAIT_SECONDS), 0)
 

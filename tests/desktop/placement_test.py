@@ -101,12 +101,12 @@ class WindowPlacement(unittest.TestCase):
 
     # The window --------------------------------------------------------------------------------
 
-    def test_01_fills_the_work_area_from_the_start(self):
+    def test_fills_the_work_area_from_the_start(self):
         work_area = self.desktop.work_area()
         self.assertLess(work_area[3], self.desktop.height, "the panel takes its strut")
         self.assertTrue(self.fits())
 
-    def test_01b_its_first_frame_is_already_the_last(self):
+    def test_its_first_frame_is_already_the_last(self):
         if "_NET_REQUEST_FRAME_EXTENTS" not in self.desktop.x("xprop", "-root", "_NET_SUPPORTED"):
             self.skipTest(f"{WINDOW_MANAGER} cannot tell a frame before it maps the window")
         if "MAXIMIZED_VERT" in self.states() and "MAXIMIZED_HORZ" in self.states():
@@ -122,17 +122,17 @@ class WindowPlacement(unittest.TestCase):
         self.assertEqual(self.maps.size_when_taken_in(self.window), self.client_size(),
                          "the size asked for before the window manager framed the window")
 
-    def test_02_tells_the_window_manager_it_cannot_be_moved(self):
+    def test_tells_the_window_manager_it_cannot_be_moved(self):
         self.assertEqual(self.motif_functions(self.window) & MOTIF_MOVE, 0)
         if WINDOW_MANAGER not in MOVES_ANY_WINDOW:
             wait_until(lambda: "MOVE" not in self.allowed_actions(self.window),
                        "the window manager to take in that the window cannot be moved")
 
-    def test_03_a_move_request_is_undone(self):
+    def test_a_move_request_is_undone(self):
         self.desktop.xdotool("windowmove", str(self.window), "120", "90")
         self.wait_fitted("a move request")
 
-    def test_04_a_title_bar_drag_does_not_move_it(self):
+    def test_a_title_bar_drag_does_not_move_it(self):
         x, y, width, _ = self.desktop.work_area()
         top = self.desktop.frame_extents(self.window)[2]
         grab = (x + width // 2, y + max(top // 2, 1))
@@ -153,7 +153,7 @@ class WindowPlacement(unittest.TestCase):
         left, right, top, bottom = self.desktop.frame_extents(self.window)
         return width - left - right, height - top - bottom
 
-    def test_05_a_resize_request_is_undone(self):
+    def test_a_resize_request_is_undone(self):
         sizes = self.desktop.configures(self.window)
         self.desktop.xdotool("windowsize", str(self.window), "500", "400")
         self.wait_fitted("a resize request")
@@ -164,7 +164,7 @@ class WindowPlacement(unittest.TestCase):
             # The window manager refused the request: the window kept its size throughout.
             self.assertEqual(set(given) - {self.client_size()}, set())
 
-    def test_06_a_border_drag_is_undone(self):
+    def test_a_border_drag_is_undone(self):
         x, y, width, height = self.desktop.work_area()
         corner = (x + width - 1, y + height - 1)
         fitted_size = self.client_size()
@@ -183,14 +183,14 @@ class WindowPlacement(unittest.TestCase):
         self.assertTrue(any(size != fitted_size for size in given), f"the drag resized: {given}")
         self.assertEqual(given[-1], fitted_size)
 
-    def test_07_maximize_and_restore(self):
+    def test_maximize_and_restore(self):
         self.wmctrl("-b", "add,maximized_vert,maximized_horz")
         self.wait_fitted("maximizing")
         self.wmctrl("-b", "remove,maximized_vert,maximized_horz")
         wait_until(lambda: "MAXIMIZED" not in self.states(), "the window to be restored")
         self.wait_fitted("restoring")
 
-    def test_08_minimize_and_restore(self):
+    def test_minimize_and_restore(self):
         self.desktop.xdotool("windowminimize", str(self.window))
         wait_until(lambda: "Iconic" in self.desktop.property(self.window, "WM_STATE"),
                    "the window to be minimized")
@@ -199,12 +199,12 @@ class WindowPlacement(unittest.TestCase):
                    "the window to be restored")
         self.wait_fitted("restoring from minimized")
 
-    def test_09_full_screen_is_undone(self):
+    def test_full_screen_is_undone(self):
         self.wmctrl("-b", "add,fullscreen")
         wait_until(lambda: "FULLSCREEN" not in self.states() and self.fits(),
                    "the window to leave full screen and fill the work area", alive=self.game)
 
-    def test_10_a_changed_work_area_refits(self):
+    def test_a_changed_work_area_refits(self):
         self.stop_panel(next(p for p in self.desktop.processes if p.args[0] == PANEL))
         wait_until(lambda: self.desktop.work_area()[3] == self.desktop.height,
                    "the work area to grow")
@@ -231,7 +231,7 @@ class WindowPlacement(unittest.TestCase):
                          f"new sizes or moves over {QUIET_SECONDS} s after {what}")
         return given
 
-    def test_12_each_tiling_key_is_undone(self):
+    def test_each_tiling_key_is_undone(self):
         keys = TILING_KEYS[WINDOW_MANAGER]
         if not keys:
             self.skipTest(f"{WINDOW_MANAGER} binds no tiling keys")
@@ -248,7 +248,7 @@ class WindowPlacement(unittest.TestCase):
                 self.assertTrue(any(size != given[-1] for size in given),
                                 f"{key} tiled the window: {given}")
 
-    def test_13_maximizing_one_way_is_undone(self):
+    def test_maximizing_one_way_is_undone(self):
         for direction in ("maximized_vert", "maximized_horz"):
             with self.subTest(direction=direction):
                 self.assert_refitted_and_quiet(
@@ -274,7 +274,7 @@ class WindowPlacement(unittest.TestCase):
             self.desktop.xdotool("windowactivate", "--sync", str(box), "key", "Return")
             wait_box_gone(self.desktop, self.game)
 
-    def test_14_a_keyboard_move_or_resize_is_undone(self):
+    def test_a_keyboard_move_or_resize_is_undone(self):
         for key, direction in (("alt+F7", MOVERESIZE_MOVE_KEYBOARD),
                                ("alt+F8", MOVERESIZE_SIZE_KEYBOARD)):
             with self.subTest(key=key):
@@ -282,10 +282,10 @@ class WindowPlacement(unittest.TestCase):
                     lambda key=key, direction=direction: self.keyboard_move_or_resize(
                         key, direction), f"{key}, the arrows and Return")
 
-    def test_15_quiet_once_fitted(self):
+    def test_quiet_once_fitted(self):
         self.assertEqual(self.desktop.geometry_changes(self.window, QUIET_SECONDS), [])
 
-    def test_16_motif_hints_rewritten_from_outside_are_corrected(self):
+    def test_motif_hints_rewritten_from_outside_are_corrected(self):
         written = re.findall(r"0x[0-9a-f]+|\d+", self.desktop.property(self.window,
                                                                         "_MOTIF_WM_HINTS"))
         flags, _, decorations = (int(value, 0) for value in written[:3])
@@ -310,7 +310,7 @@ class WindowPlacement(unittest.TestCase):
                            alive=self.game)
                 self.wait_fitted("the hints were corrected")
 
-    def test_17_frame_extents_past_belief_are_ignored(self):
+    def test_frame_extents_past_belief_are_ignored(self):
         # Written as left, right, top, bottom, the order the property lists them in, with the
         # type xprop is told (c: CARDINAL, the type EWMH gives them; i: INTEGER).
         # The highest a side can be, which read as a signed number is -1: believed, it would put
@@ -346,7 +346,7 @@ class WindowPlacement(unittest.TestCase):
                                    ",".join(map(str, extents)))
                 self.wait_fitted("the extents were put back")
 
-    def test_18_size_limits_written_from_outside_are_dropped(self):
+    def test_size_limits_written_from_outside_are_dropped(self):
         width, height = self.desktop.screen_size()
         cases = {
             # One step above a pixel is enough for a window manager to round the size down; these
@@ -380,7 +380,7 @@ class WindowPlacement(unittest.TestCase):
 
     # The message box ---------------------------------------------------------------------------
 
-    def test_11_the_message_box_offers_neither_minimize_nor_maximize(self):
+    def test_the_message_box_offers_neither_minimize_nor_maximize(self):
         self.focus_game()
         self.desktop.xdotool("type", "1")
         self.desktop.xdotool("key", "Return")
