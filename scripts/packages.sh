@@ -18,9 +18,10 @@ desktop_test_packages=(xvfb openbox xfwm4 metacity mutter kwin-x11 kwin-wayland 
 # dependency scan needs dpkg-shlibdeps and file), lintian and AppStream's composer (whose SVG
 # loader, librsvg2-common, Debian 13 does not install with it); the small
 # icons against the scalable one as librsvg draws it; startup notification through Xlib; and the
-# Debian source package built with debhelper.
+# Debian source package made from what git tracks (xz) and built with debhelper, and its
+# autopkgtest, on an X server of its own (xvfb-run, which needs xauth).
 install_test_packages=(desktop-file-utils appstream appstream-compose librsvg2-common dpkg-dev
-    file lintian librsvg2-bin python3-xlib debhelper)
+    file lintian librsvg2-bin python3-xlib debhelper xz-utils xauth)
 # The Windows game is cross-built with MinGW-w64, its icon made with icoutils and its packages
 # with zip and msitools (wixl, whose clock faketime sets); its tests are cross-built from
 # GoogleTest's sources and run under Wine, on Xvfb, with xdotool and ImageMagick from outside.

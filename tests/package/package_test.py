@@ -73,16 +73,17 @@ class Installation(unittest.TestCase):
         self.assert_no_run_path(os.path.join(prefix, files["executable"]))
         run("desktop-file-validate", os.path.join(prefix, files["desktop entry"]))
         # Nothing to say even when pedantic, but that the id has capitals (it is the desktop's
-        # name for the game, and Qt's for its windows); and, from AppStream 1.0 (Debian 13) on,
-        # that the developer is named by the tag that Debian 12's AppStream still takes.
+        # name for the game, and Qt's for its windows); and that the developer is given in two
+        # tags, each of which one of Debian 12's AppStream (0.16) and Debian 13's (1.0) does not
+        # take.
         report = subprocess.run(["appstreamcli", "validate", "--pedantic", "--no-net",
                                  os.path.join(prefix, files["metainfo"])],
                                 capture_output=True, text=True, timeout=60, check=False)
         self.assertEqual(report.returncode, 0, report.stdout)
         tags = set(re.findall(r"^[EWIP]: \S+ (\S+)", report.stdout, re.M))
-        self.assertIn(tags, ({"cid-contains-uppercase-letter"},
-                             {"cid-contains-uppercase-letter", "developer-name-tag-deprecated",
-                              "developer-info-missing"}), report.stdout)
+        self.assertIn(tags, ({"cid-contains-uppercase-letter", "unknown-tag"},
+                             {"cid-contains-uppercase-letter", "developer-name-tag-deprecated"}),
+                      report.stdout)
         for size in ICON_SIZES:
             self.assertEqual(png_size(os.path.join(prefix, files[f"{size} px icon"])),
                              (size, size))
@@ -122,6 +123,11 @@ class Installation(unittest.TestCase):
         self.assertTrue(release.findtext("description/p", "").strip())
         self.assertEqual({url.get("type") for url in component.findall("url")},
                          {"homepage", "bugtracker", "vcs-browser"})
+        # The composer would otherwise count the translated share of the texts as nothing.
+        self.assertEqual([(lang.text, lang.get("percentage"))
+                          for lang in component.findall("languages/lang")], [("ru", "100")])
+        self.assertEqual({control.text for control in component.findall("supports/control")},
+                         {"keyboard", "pointing"})
 
     def assert_no_run_path(self, executable):
         # The game's libraries are the system's. A run path would have the loader look elsewhere
@@ -155,9 +161,10 @@ class Installation(unittest.TestCase):
         # Debian 13 names the libraries that changed to a 64-bit time_t with a "t64" suffix.
         depends = {d.strip().split(" ")[0].removesuffix("t64") for d in fields["Depends"].split(",")}
         self.assertLessEqual({"libqt6core6", "libqt6gui6", "libqt6widgets6", "libxcb1", "libc6",
-                              "libstdc++6", "qt6-qpa-plugins", "fonts-liberation",
-                              "qt6-translations-l10n"}, depends)
-        self.assertLessEqual({"qt6-wayland", "libxcursor1"},
+                              "libstdc++6", "qt6-qpa-plugins", "fonts-liberation"}, depends)
+        # The game copes without Qt's translations (its context menu is then in English).
+        self.assertNotIn("qt6-translations-l10n", depends)
+        self.assertLessEqual({"qt6-translations-l10n", "qt6-wayland", "libxcursor1"},
                              {r.strip() for r in fields["Recommends"].split(",")})
         self.assertEqual(fields["Section"].strip(), "games")
         self.assertNotIn("localhost", fields["Maintainer"])
@@ -169,7 +176,9 @@ class Installation(unittest.TestCase):
 
         lintian = subprocess.run(["lintian", "--pedantic", "--display-info", package],
                                  capture_output=True, text=True, timeout=600, check=False)
-        complaints = [line for line in lintian.stdout.splitlines() if re.match(r"[EW]: ", line)]
+        # The one tag the changelog, Debian's, brings: its first upload closes no bug.
+        complaints = [line for line in lintian.stdout.splitlines() if re.match(r"[EW]: ", line)
+                      and "initial-upload-closes-no-bugs" not in line]
         self.assertEqual(complaints, [], lintian.stdout)
 
         root = os.path.join(self.scratch.name, "root")
