@@ -4,9 +4,12 @@
 #include "desktop/session/font_configuration.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include <fontconfig/fontconfig.h>
 
@@ -15,52 +18,45 @@ namespace {
 // A configuration read from local files, with the caches built, loads in well under a second.
 constexpr std::chrono::seconds kPatience(3);
 
+void sayWhatTheGameWaitsFor()
+{
+    const char* const file = std::getenv("FONTCONFIG_FILE");
+    std::fprintf(stderr,
+                 "bulls-and-cows is still waiting for fontconfig to read the font configuration "
+                 "(%s%s%s) and the font caches.\n",
+                 file != nullptr ? "FONTCONFIG_FILE \"" : "the system's, in /etc/fonts",
+                 file != nullptr ? file : "", file != nullptr ? "\"" : "");
+}
+
 } // namespace
 
-FontConfigurationLoader::FontConfigurationLoader()
+void loadFontConfiguration()
 {
-    if (std::getenv("DESKTOP_STARTUP_ID") == nullptr) {
-        start();
-    }
-}
-
-void FontConfigurationLoader::start()
-{
-    // Makes the configuration fontconfig's current one, which everything after takes as is; a
-    // failure is left for Qt to meet again and handle as it would.
+    // Loaded on a thread of its own only so that this one can speak while it waits. FcInit makes
+    // the configuration fontconfig's current one, which Qt then takes as it is; a failure is left
+    // for Qt to meet again and handle as it would.
+    std::mutex lock;
+    std::condition_variable loadedChanged;
+    bool loaded = false;
+    std::jthread loader;
     try {
-        thread_ = std::jthread([this] {
+        loader = std::jthread([&] {
             FcInit();
-            const std::lock_guard guard(lock_);
-            loaded_ = true;
-            loadedChanged_.notify_all();
+            const std::lock_guard guard(lock);
+            loaded = true;
+            loadedChanged.notify_all();
         });
     } catch (const std::system_error&) {
-        // No thread to be had (a process limit, say): Qt loads it on its first font.
-    }
-}
-
-void FontConfigurationLoader::wait()
-{
-    if (!thread_.joinable()) {
-        start();
-    }
-    if (!thread_.joinable()) {
+        // No thread to be had (a process limit, say): loaded here, without a word.
+        FcInit();
         return;
     }
-    std::unique_lock guard(lock_);
-    const auto isLoaded = [this] {
-        return loaded_;
+    std::unique_lock guard(lock);
+    const auto isLoaded = [&loaded] {
+        return loaded;
     };
-    if (!loadedChanged_.wait_for(guard, kPatience, isLoaded)) {
-        const char* const file = std::getenv("FONTCONFIG_FILE");
-        std::fprintf(stderr,
-                     "bulls-and-cows is still waiting for fontconfig to read the font "
-                     "configuration (%s%s%s) and the font caches.\n",
-                     file != nullptr ? "FONTCONFIG_FILE \"" : "the system's, in /etc/fonts",
-                     file != nullptr ? file : "", file != nullptr ? "\"" : "");
-        loadedChanged_.wait(guard, isLoaded);
+    if (!loadedChanged.wait_for(guard, kPatience, isLoaded)) {
+        sayWhatTheGameWaitsFor();
+        loadedChanged.wait(guard, isLoaded);
     }
-    guard.unlock();
-    thread_.join();
 }

@@ -12,7 +12,6 @@
 #include "desktop/session/application_icon.h"
 #include "desktop/session/destroyed_from_outside.h"
 #include "desktop/session/display_failure_watch.h"
-#include "desktop/session/first_frame.h"
 #include "desktop/session/font_configuration.h"
 #include "desktop/session/platform_choice.h"
 #include "desktop/session/resource_limits.h"
@@ -33,8 +32,6 @@ int runGame(int argc, char* argv[], const std::function<std::unique_ptr<QWidget>
     }
     choosePlatform();
 
-    FontConfigurationLoader fontConfiguration;
-
     int qtArgc = argc > 0 ? 1 : 0;
     DisplayFailureWatch displayFailureWatch;
     QApplication application(qtArgc, argv);
@@ -48,12 +45,12 @@ int runGame(int argc, char* argv[], const std::function<std::unique_ptr<QWidget>
     installToolkitTranslations(application);
     quitOnTerminationSignals();
 
-    fontConfiguration.wait();
+    loadFontConfiguration();
 
     const std::unique_ptr<QWidget> window = makeWindow();
     keepInWorkArea(window.get());
     quitWhenDestroyedFromOutside(window.get());
 
-    showPreparingFirstPaint(window.get());
+    window->show();
     return QApplication::exec();
 }

@@ -102,8 +102,7 @@ class GameOnADesktop(unittest.TestCase):
     # The window --------------------------------------------------------------------------------
 
     def test_the_first_frame_shows_the_whole_window(self):
-        # The controls are painted ahead, while the window manager maps the window; the screen
-        # must show the whole window all the same, background included.
+        # Once the window is up, the screen shows the whole window, background included.
         wait_until(lambda: self.screen()(274, 8, 403, 77).get((255, 255, 255), 0) > 3000,
                    "the guess field")
         colours = self.screen()

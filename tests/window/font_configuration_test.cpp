@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
-// The font configuration loaded ahead of Qt, as the game loads it: made before the application
-// object, waited for before the first font. The test runs once in each environment of the table
-// in tests/CMakeLists.txt, since fontconfig loads its configuration once per process.
-#include <filesystem>
-#include <iterator>
-
+// The font configuration loaded ahead of Qt's first font, as the game loads it: once the
+// application object is made. The test runs once in each environment of the table in
+// tests/CMakeLists.txt, since fontconfig loads its configuration once per process.
 #include <fontconfig/fontconfig.h>
 
 #include <QApplication>
@@ -19,18 +16,8 @@
 
 namespace {
 
-// What the loader left behind, noted before Qt started.
-struct Loaded {
-    long threadsWhileLoading = 0;
-    FcConfig* configuration = nullptr;
-};
-Loaded loaded;
-
-long threadCount()
-{
-    const std::filesystem::directory_iterator tasks("/proc/self/task");
-    return std::distance(begin(tasks), end(tasks));
-}
+// The configuration the game loaded, noted before Qt's first font.
+FcConfig* loaded = nullptr;
 
 } // namespace
 
@@ -38,13 +25,13 @@ class FontConfigurationTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Loading it again in Qt would cost the time the loader saves.
+    // Qt's fonts come from the configuration the game waited for, not one Qt loads again.
     void qtKeepsTheLoadedConfiguration()
     {
-        QVERIFY(loaded.configuration != nullptr);
+        QVERIFY(loaded != nullptr);
         QVERIFY(!QFontDatabase::families().isEmpty());
         QVERIFY(!QFontInfo(arialFont(20)).family().isEmpty());
-        QCOMPARE(FcConfigGetCurrent(), loaded.configuration);
+        QCOMPARE(FcConfigGetCurrent(), loaded);
     }
 
     // The configuration the environment names, as Qt would load it: a desktop without
@@ -55,27 +42,13 @@ private slots:
             qEnvironmentVariable("BAC_EXPECTED_FONT_FAMILY", QStringLiteral("Liberation Sans"));
         QCOMPARE(QFontInfo(arialFont(20)).family(), expected);
     }
-
-    // Qt's X11 start takes DESKTOP_STARTUP_ID out of the environment, which the loader's thread
-    // would be reading.
-    void leavesTheWorkToQtWhenQtChangesTheEnvironment()
-    {
-        if (!qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID")) {
-            QSKIP("DESKTOP_STARTUP_ID is not set");
-        }
-        QCOMPARE(loaded.threadsWhileLoading, 1);
-    }
 };
 
 int main(int argc, char* argv[])
 {
-    {
-        FontConfigurationLoader loader;
-        loaded.threadsWhileLoading = threadCount();
-        loader.wait();
-        loaded.configuration = FcConfigGetCurrent();
-    }
     QApplication application(argc, argv);
+    loadFontConfiguration();
+    loaded = FcConfigGetCurrent();
     FontConfigurationTest test;
     return QTest::qExec(&test, argc, argv);
 }
