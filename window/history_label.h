@@ -12,7 +12,7 @@
 // carriage return, and is cut off where its parent ends. It measures only the lines a change
 // added and paints only the lines in view, so an entry costs far less than a plain QLabel's
 // whole relayout, and grows far more slowly than the history (docs/performance.md has the
-// figures). Its sizes are those of a plain QLabel with the same text and font.
+// figures, from Debian 12). Its sizes are those of a plain QLabel with the same text and font.
 class HistoryLabel : public QWidget {
     Q_OBJECT
 

@@ -12,8 +12,7 @@ constexpr int kRecheckMilliseconds = 250;
 
 } // namespace
 
-RequestRounds::RequestRounds(QObject* parent)
-    : QObject(parent)
+RequestRounds::RequestRounds()
 {
     recheck_.setSingleShot(true);
     recheck_.setInterval(kRecheckMilliseconds);

@@ -26,7 +26,7 @@ public:
         bool operator==(const Situation&) const = default;
     };
 
-    explicit RequestRounds(QObject* parent = nullptr);
+    RequestRounds();
 
     // Counts a request for this situation against its round and returns true, when one may be
     // sent now. False while the last request still has time to be answered (the window then

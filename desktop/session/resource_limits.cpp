@@ -18,10 +18,11 @@ struct Need {
     const char* command;  // the shell's command for the limit
 };
 
-// What the game takes, with room to spare. Unlimited, it reaches a peak of 450 MiB of address
-// space (most of it reserved, not used: thread stacks and the allocator's arenas); under a limit
-// the libraries make do with less, until one of them fails somewhere between 100 and 200 MiB.
-// It keeps 15 files open with a message box up and a screen reader's bus.
+// What the game takes, with room to spare. Unlimited, with a message box up and a screen reader's
+// bus, it reaches a peak of 449 MiB of address space on Debian 12 and 447 MiB on Debian 13, of
+// which 33 and 36 MiB are resident: most is reserved, not used (four 8 MiB thread stacks and
+// four 64 MiB allocator arenas). Under a limit the libraries make do with less, until one of them
+// fails: anywhere up to 180 MiB on Debian 12. It keeps 15 files open, on both.
 constexpr rlim_t kMiB = rlim_t{1} << 20U;
 constexpr std::array kNeeds{
     Need{RLIMIT_AS, 512 * kMiB, kMiB, " MiB", " of address space", "ulimit -v"},

@@ -121,12 +121,27 @@ class NoDisplay(CannotRun):
                 self.assertIn(f"bulls-and-cows needs {line}.", lines[0])
 
 
+def start_x_server():
+    """An Xvfb of the test's own, and the display it serves."""
+    server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-nolisten", "tcp"],
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    return server, ":" + server.stdout.readline().decode().strip()
+
+
+def wait_for_window(test, game, env):
+    """Waits a minute at most for the game's window, failing at once if the game ends."""
+    deadline = time.monotonic() + 60
+    while subprocess.run(["xdotool", "search", "--name", "^Быки и коровы$"], env=env,
+                         capture_output=True, check=False).returncode != 0:
+        test.assertLess(time.monotonic(), deadline, "no window within 60 s")
+        test.assertIsNone(game.poll(), "the game ended before its window showed")
+        time.sleep(0.1)
+
+
 class WithAnXServer(CannotRun):
     @classmethod
     def setUpClass(cls):
-        cls.server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-nolisten", "tcp"],
-                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        cls.display = ":" + cls.server.stdout.readline().decode().strip()
+        cls.server, cls.display = start_x_server()
 
     @classmethod
     def tearDownClass(cls):
@@ -162,11 +177,7 @@ class WithAnXServer(CannotRun):
                                     stderr=errors,
                                     preexec_fn=lambda: resource.setrlimit(limit, values))
             try:
-                deadline = time.monotonic() + 60
-                while not window_shows(env):
-                    self.assertLess(time.monotonic(), deadline, "no window within 60 s")
-                    self.assertIsNone(game.poll(), "the game ended before its window showed")
-                    time.sleep(0.1)
+                wait_for_window(self, game, env)
                 game.terminate()
                 self.assertEqual(game.wait(timeout=30), 0)
             finally:
@@ -177,32 +188,19 @@ class WithAnXServer(CannotRun):
             self.assertEqual(errors.read(), "")
 
 
-def window_shows(env):
-    return subprocess.run(["xdotool", "search", "--name", "^Быки и коровы$"], env=env,
-                          capture_output=True, check=False).returncode == 0
-
-
 class DisplayDies(unittest.TestCase):
     def test_the_x_server_dying_under_the_game(self):
         # Qt's own warnings from its start pass through the game's watch for a missing display,
         # and so does its word when the X server goes.
-        server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-nolisten", "tcp"],
-                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        server, display = start_x_server()
         try:
-            display = ":" + server.stdout.readline().decode().strip()
-            env = {k: v for k, v in os.environ.items()
-                   if k not in ("WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP",
-                                "QT_QPA_PLATFORM")}
-            env.update(DISPLAY=display, QT_SCALE_FACTOR_ROUNDING_POLICY="Unheard-of")
+            env = environment_without_a_display(
+                DISPLAY=display, QT_SCALE_FACTOR_ROUNDING_POLICY="Unheard-of")
             with tempfile.TemporaryDirectory(prefix="display-dies-") as folder:
                 game = subprocess.Popen([EXECUTABLE], env=env, cwd=folder, text=True,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
                 try:
-                    deadline = time.monotonic() + 60
-                    while not window_shows(env):
-                        self.assertLess(time.monotonic(), deadline, "no window within 60 s")
-                        self.assertIsNone(game.poll(), "the game ended before its window showed")
-                        time.sleep(0.1)
+                    wait_for_window(self, game, env)
                     server.kill()
                     _, errors = game.communicate(timeout=30)
                 finally:

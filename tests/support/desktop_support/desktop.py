@@ -29,8 +29,8 @@ import unittest
 APP_ID = os.environ.get("BAC_APP_ID", "")
 TITLE = os.environ.get("BAC_WINDOW_TITLE", "")
 # How long a test waits for what it needs before it gives up: every wait ends as soon as what it
-# waits for is there, so this only bounds a failing run. It is far beyond what a 2-core machine
-# under a load of 60 takes, where 10 s was seen not to be enough.
+# waits for is there, so this only bounds a failing run: six times the 10 s that was seen not to
+# be enough under a load average of about 60.
 WAIT_SECONDS = 60
 # The properties that tell when xev has begun to listen, and when it has all events until then.
 XEV_START_MARK = "_BULLS_AND_COWS_TEST_XEV_START"
