@@ -114,10 +114,24 @@ std::mutex heldLock;
 std::vector<HeldMessage> held;
 QtMessageHandler passOn = nullptr;
 
-void passOnHeld()
+// Without XDG_RUNTIME_DIR, Qt falls back on a folder of its own, which serves the game as well.
+// Its warning says so only to a developer: it matters when the start fails, not on a start that
+// works.
+bool mattersOnlyIfTheStartFails(const HeldMessage& message)
+{
+    return message.type == QtWarningMsg &&
+           message.text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"));
+}
+
+enum class StartUp { failed, succeeded };
+
+void passOnHeld(StartUp startUp)
 {
     const std::lock_guard lock(heldLock);
     for (const HeldMessage& message : held) {
+        if (startUp == StartUp::succeeded && mattersOnlyIfTheStartFails(message)) {
+            continue;
+        }
         passOn(message.type,
                QMessageLogContext(message.file, message.line, message.function, message.category),
                message.text);
@@ -141,7 +155,7 @@ void watchMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     // Another cause: Qt's warnings say what went wrong, and its fatal message would end the
     // program with a core dump. The game says it could not start instead, with the fatal
     // message's first line.
-    passOnHeld();
+    passOnHeld(StartUp::failed);
     std::fprintf(stderr, "bulls-and-cows could not start: %s\n",
                  qPrintable(text.section(QLatin1Char('\n'), 0, 0)));
     std::_Exit(1);
@@ -164,6 +178,6 @@ void DisplayFailureWatch::end()
     if (watching_) {
         watching_ = false;
         qInstallMessageHandler(passOn);
-        passOnHeld();
+        passOnHeld(StartUp::succeeded);
     }
 }

@@ -14,7 +14,8 @@
 //
 // The display is only looked for once the toolkit has failed, so a start that succeeds pays
 // nothing for this. Qt's messages meanwhile are held back, and passed on when the watch ends, or
-// before that line when the failure had another cause.
+// before that line when the failure had another cause. A start that succeeds passes on all but
+// Qt's warning of a session without XDG_RUNTIME_DIR, whose fallback serves the game.
 class DisplayFailureWatch {
 public:
     DisplayFailureWatch();

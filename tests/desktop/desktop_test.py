@@ -14,7 +14,7 @@ import unittest
 
 from desktop_support.desktop import (APP_ID, TITLE, WAIT_SECONDS, run_tests, start_desktop_for,
                                      wait_until)
-from desktop_support.game import BOX_TITLE, EXECUTABLE, focus, start_game
+from desktop_support.game import BOX_TITLE, EXECUTABLE, focus, start_game, wait_for_window
 
 PANEL = os.environ["BAC_PANEL"]
 VERDICTS = ("ничего подобного!", "1 корова", "2 коровы", "3 коровы", "4 коровы", "1 бык",
@@ -184,6 +184,28 @@ class GameOnADesktop(unittest.TestCase):
         self.key("ctrl+a", "BackSpace")
 
 
+    def test_a_game_says_nothing_on_the_terminal_even_without_a_runtime_folder(self):
+        # As under su or a bare ssh -X, where no session made XDG_RUNTIME_DIR.
+        self.desktop.end_process(self.game)
+        env = {name: value for name, value in self.desktop.env.items()
+               if name != "XDG_RUNTIME_DIR"}
+        with tempfile.TemporaryFile(mode="w+") as errors:
+            self.game = self.desktop.spawn(EXECUTABLE, stderr=errors, env=env)
+            self.window = wait_for_window(self.desktop, self.game)
+            self.focus_game()
+            self.enter_guess("12")
+            wait_until(self.boxes, "the message box")
+            self.key("Return")
+            wait_until(lambda: not self.boxes(), "the box to be dismissed")
+            self.key("Tab", "Return")
+            self.control("push button", "Продолжить")
+            self.key("Return")
+            self.control("push button", "Сдаюсь!")
+            self.desktop.x("wmctrl", "-c", TITLE)
+            self.assertEqual(self.game.wait(timeout=WAIT_SECONDS), 0)
+            errors.seek(0)
+            self.assertEqual(errors.read(), "")
+
     # Leaving ----------------------------------------------------------------------------------
 
     def test_closing_waits_for_the_box_then_ends_cleanly(self):
@@ -239,7 +261,7 @@ class GameOnADesktop(unittest.TestCase):
             time.sleep(1)
             self.assertIsNone(game.poll(), "start-up waits for the font configuration")
             self.assertIsNone(self.desktop.window_of(game, f"^{TITLE}$"))
-            lines = [line for line in said().splitlines() if "XDG_RUNTIME_DIR" not in line]
+            lines = said().splitlines()
             self.assertEqual(len(lines), 1, lines)
             self.assertIn(f'font configuration (FONTCONFIG_FILE "{configuration}")', lines[0])
             game.terminate()
