@@ -3,6 +3,8 @@
 
 #include "window/tform1.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QPalette>
 #include <QShowEvent>
@@ -26,11 +28,25 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
     widget->setPalette(palette);
 }
 
+// To a screen reader the game is a window (a frame), named by its title, as a main window is:
+// that is where its "say the title" command and its window switching look. Qt presents a plain
+// widget as a filler, even when it is a window.
+QAccessibleInterface* windowInterface(const QString& /*className*/, QObject* object)
+{
+    if (auto* const form = qobject_cast<TForm1*>(object)) {
+        // Qt's accessibility cache takes ownership of the interface.
+        return new QAccessibleWidget(form, QAccessible::Window);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
 {
+    static const bool windowRoleInstalled = (QAccessible::installFactory(windowInterface), true);
+    Q_UNUSED(windowRoleInstalled);
     setWindowTitle(QStringLiteral("Быки и коровы"));
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, Qt::black);

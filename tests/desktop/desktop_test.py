@@ -64,7 +64,7 @@ class GameOnADesktop(unittest.TestCase):
                           f"a {role} {name or ''} in the accessibility tree")
 
     def history_lines(self):
-        window = self.control("filler", TITLE)
+        window = self.control("frame", TITLE)
         history = [label for label in self.a11y.find(window, "label")
                    if label.name != "Введите Ваше число:"]
         return history[0].name.split("\n")

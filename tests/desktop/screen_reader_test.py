@@ -48,6 +48,12 @@ def one_form(said):
     return heard
 
 
+def without_key_echo(heard):
+    """What was heard without Orca 48's echo of the keys of a shortcut, which Orca 43 does not
+    echo."""
+    return [line for line in heard if line not in ("insert", "left alt", "tab")]
+
+
 def possible_secrets():
     return ["".join(digits) for digits in itertools.permutations("0123456789", 4)
             if digits[0] != "0"]
@@ -235,6 +241,22 @@ class ABlindPlayer(unittest.TestCase):
                               [*box, f"notification {number} - 4 быка"]))
         self.dismiss_box()
         self.assertEqual(self.review(), [], "the history of the next game is empty")
+
+    def test_the_window_is_heard_by_its_title(self):
+        """Orca's command that says the window's title."""
+        said = self.press_and_hear("Insert+KP_Enter", TITLE)
+        self.assertEqual(without_key_echo(said), [TITLE])
+
+    def test_coming_back_to_the_game_names_its_window(self):
+        """Alt+Tab from another window back to the game: the window once, by its title, then
+        the focus. The other window is a second game, as Orca follows only programs it can
+        read."""
+        other, window = start_game(self.desktop)
+        self.addCleanup(self.desktop.end_process, other)
+        # Orca 43 says nothing of a second program that takes the focus as it opens.
+        self.hear(lambda: focus(self.desktop, window))
+        said = self.press_and_hear("alt+Tab", f"^{re.escape(GUESS_BOX)}$")
+        self.assertEqual(without_key_echo(said), [f"{TITLE} frame", GUESS_BOX])
 
     def test_the_guesses_stay_in_review(self):
         verdicts = [self.guess_on(number) for number in ("1234", "5678")]

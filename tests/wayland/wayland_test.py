@@ -42,7 +42,7 @@ class GameUnderWayland(unittest.TestCase):
         # named beside it all the same.
         game = cls.desktop.spawn(EXECUTABLE, env=dict(env, WAYLAND_DISPLAY="wayland-test",
                                                       XDG_SESSION_TYPE="wayland"))
-        wait_until(lambda: cls.a11y.find(cls.a11y.application(APP_ID), "filler"),
+        wait_until(lambda: cls.a11y.find(cls.a11y.application(APP_ID), "frame"),
                    "the game's window", alive=game)
 
     @classmethod
@@ -96,7 +96,7 @@ class GameUnderWayland(unittest.TestCase):
         time.sleep(0.3)
         self.desktop.xdotool("type", "--delay", "30", "1234")
         self.desktop.xdotool("key", "Return")
-        window = wait_until(lambda: self.a11y.find(self.app(), "filler")[0], "the window")
+        window = wait_until(lambda: self.a11y.find(self.app(), "frame")[0], "the window")
         wait_until(lambda: any(label.name.startswith("\n1234 - ")
                                for label in self.a11y.find(window, "label")),
                    "the history line of 1234")

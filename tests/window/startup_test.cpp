@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
@@ -71,6 +72,10 @@ private slots:
         game::GameState.Attempts = 5;
         form_ = showForm();
         QCOMPARE(form_->windowTitle(), QStringLiteral("Быки и коровы"));
+        // Screen readers find the title on the window's accessible.
+        QAccessibleInterface* const window = QAccessible::queryAccessibleInterface(form_.get());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Быки и коровы"));
         QVERIFY(isPossibleSecret(game::GameState.Secret));
         QCOMPARE(game::GameState.Attempts, 0);
         QCOMPARE(form_->Label1->caption(), QString());

@@ -35,7 +35,7 @@ def descendants(node):
 
 # The roles the tests look for, by their names in AT-SPI 2.46 (Debian 12); Debian 13's calls a
 # push button a "button".
-ROLES = {"alert": pyatspi.ROLE_ALERT, "filler": pyatspi.ROLE_FILLER, "label": pyatspi.ROLE_LABEL,
+ROLES = {"alert": pyatspi.ROLE_ALERT, "frame": pyatspi.ROLE_FRAME, "label": pyatspi.ROLE_LABEL,
          "push button": pyatspi.ROLE_PUSH_BUTTON, "text": pyatspi.ROLE_TEXT}
 
 
