@@ -48,10 +48,16 @@ void KeepMaximized::check()
         return;
     }
     if (window_->isMaximized()) {
-        rounds_.settle();
+        // The window takes the state it asks for at once; only a new frame is the compositor's
+        // answer. A compositor that answers with another state (sway tiles the window) and the
+        // same frame each time has not changed anything, and the round goes on.
+        if (window_->frameGeometry() != askedFrom_) {
+            rounds_.settle();
+        }
     } else if (rounds_.spendRequest({window_->frameGeometry(),
                                      QGuiApplication::primaryScreen()->availableGeometry(),
                                      window_->windowState()})) {
+        askedFrom_ = window_->frameGeometry();
         window_->setWindowState(Qt::WindowMaximized);
     }
 }

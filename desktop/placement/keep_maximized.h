@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <QTimer>
 
 #include "desktop/placement/request_rounds.h"
@@ -29,5 +30,7 @@ private:
 
     QWidget* const window_;
     RequestRounds rounds_;
+    // The frame the window had when it last asked to be maximized.
+    QRect askedFrom_;
     QTimer checkSoon_;
 };
