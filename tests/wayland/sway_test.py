@@ -6,7 +6,8 @@ it answers the game's request to be maximized with a window tiled on all four ed
 gives it, the same configure each time. The game must take that as its place and stop asking.
 sway runs as a window of the tests' own X server, as an unprivileged user (it refuses root); the
 game's side of the Wayland conversation is read from its own protocol log, and sway's side of
-the window from sway's tree."""
+the window from sway's tree. (libwayland 1.23, on Debian 13, writes an object's number after a "#"
+where 1.21 writes an "@".)"""
 
 import json
 import os
@@ -29,8 +30,8 @@ QUIET_SECONDS = 3
 # window is shown, one when it is, and a round of at most three for each situation that does not
 # change (the window's natural size, and its tile).
 MOST_REQUESTS = 8
-MAXIMIZE = re.compile(r"-> xdg_toplevel@\d+\.set_maximized\(\)")
-GEOMETRY = re.compile(r"-> xdg_surface@\d+\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)")
+MAXIMIZE = re.compile(r"-> xdg_toplevel[@#]\d+\.set_maximized\(\)")
+GEOMETRY = re.compile(r"-> xdg_surface[@#]\d+\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)")
 
 
 class GameUnderSway(unittest.TestCase):
