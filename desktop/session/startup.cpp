@@ -16,6 +16,7 @@
 #include "desktop/session/platform_choice.h"
 #include "desktop/session/resource_limits.h"
 #include "desktop/session/termination_signals.h"
+#include "desktop/session/toolkit_logging.h"
 #include "desktop/session/toolkit_translations.h"
 
 int runGame(int argc, char* argv[], const std::function<std::unique_ptr<QWidget>()>& makeWindow)
@@ -31,6 +32,7 @@ int runGame(int argc, char* argv[], const std::function<std::unique_ptr<QWidget>
         qputenv("QT_RELY_ON_NET_WORKAREA_ATOM", "1");
     }
     choosePlatform();
+    quietAccessibilityBridge();
 
     int qtArgc = argc > 0 ? 1 : 0;
     DisplayFailureWatch displayFailureWatch;

@@ -14,6 +14,7 @@ import itertools
 import os
 import re
 import sys
+import tempfile
 import time
 import unittest
 
@@ -88,7 +89,9 @@ class ABlindPlayer(unittest.TestCase):
 
     def setUp(self):
         mark = self.orca.mark()
-        self.game, window = start_game(self.desktop)
+        self.errors = tempfile.TemporaryFile(mode="w+")
+        self.addCleanup(self.errors.close)
+        self.game, window = start_game(self.desktop, stderr=self.errors)
         self.addCleanup(self.desktop.end_process, self.game)
         focus(self.desktop, window)
         self.orca.wait_for(mark, f"^{re.escape(GUESS_BOX)}", "the focused guess box")
@@ -165,9 +168,10 @@ class ABlindPlayer(unittest.TestCase):
         return verdict
 
     def dismiss_box(self):
-        """Enter on a box: Orca goes back to the guess box (Orca 43 names the window first)."""
+        """Enter on a box: Orca names the window it goes back to, then the guess box (Orca 43
+        names the window's role too)."""
         after = self.without_echo(self.press_and_hear("Return", f"^{re.escape(GUESS_BOX)}$"))
-        self.assertIn(after, ([GUESS_BOX], [TITLE, GUESS_BOX]))
+        self.assertIn(after, ([f"{TITLE} frame", GUESS_BOX], [TITLE, GUESS_BOX]))
 
     def review(self):
         """The history as Orca's flat review reads it line by line, as a player goes back over
@@ -241,6 +245,9 @@ class ABlindPlayer(unittest.TestCase):
                               [*box, f"notification {number} - 4 быка"]))
         self.dismiss_box()
         self.assertEqual(self.review(), [], "the history of the next game is empty")
+        # However much the screen reader asked, the game said nothing on the terminal.
+        self.errors.seek(0)
+        self.assertEqual(self.errors.read(), "")
 
     def test_the_window_is_heard_by_its_title(self):
         """Orca's command that says the window's title."""

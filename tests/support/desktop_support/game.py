@@ -17,10 +17,11 @@ BOX_TITLE = os.path.basename(EXECUTABLE)
 QUIET_SECONDS = 2
 
 
-def start_game(desktop, env=None):
-    """Starts the game on the desktop (in that environment, the desktop's by default) and waits
-    for its window; returns the process and the window."""
-    game = desktop.spawn(EXECUTABLE, env=env or desktop.env)
+def start_game(desktop, env=None, **options):
+    """Starts the game on the desktop (in that environment, the desktop's by default, and with
+    the process's options, such as its stderr) and waits for its window; returns the process and
+    the window."""
+    game = desktop.spawn(EXECUTABLE, env=env or desktop.env, **options)
     return game, wait_for_window(desktop, game)
 
 
