@@ -74,7 +74,8 @@ def heard_score(verdict):
     return int(bulls or 0), int(cows or 0)
 
 
-class ABlindPlayer(unittest.TestCase):
+class ByEar(unittest.TestCase):
+    """A game started afresh for each test, and the player's means: keys, and Orca's words."""
     desktop = None
 
     @classmethod
@@ -215,8 +216,8 @@ class ABlindPlayer(unittest.TestCase):
         # Orca 48 speaks of the focus first.
         self.assertEqual(sorted(after), sorted(["notification Сдаюсь!", GUESS_BOX]))
 
-    # The game ----------------------------------------------------------------------------------
 
+class ABlindPlayer(ByEar):
     def test_a_whole_game_by_ear(self):
         """A refusal, two guesses, giving up, a new game, and a win found by ear alone."""
         after = self.enter_and_hear("12", "Число должно быть четырехзначным!", "OK button")
@@ -254,6 +255,21 @@ class ABlindPlayer(unittest.TestCase):
         said = self.press_and_hear("Insert+KP_Enter", TITLE)
         self.assertEqual(without_key_echo(said), [TITLE])
 
+    def test_the_guesses_stay_in_review(self):
+        verdicts = [self.guess_on(number) for number in ("1234", "5678")]
+        self.assertEqual(self.review()[-2:], [f"1234 - {verdicts[0]}", f"5678 - {verdicts[1]}"])
+
+    def test_the_answer_stays_in_review(self):
+        verdict = self.guess_on("1234")
+        answer = self.give_up()
+        self.assertEqual(self.review(), [f"1234 - {verdict}", answer])
+        self.continue_game()
+
+
+class ABlindPlayerWithTwoWindows(ByEar):
+    """With a desktop and an Orca of its own: after following a second game, Orca 48 missed
+    what the next game said (in two runs of two)."""
+
     def test_coming_back_to_the_game_names_its_window(self):
         """Alt+Tab from another window back to the game: the window once, by its title, then
         the focus. The other window is a second game, as Orca follows only programs it can
@@ -264,16 +280,6 @@ class ABlindPlayer(unittest.TestCase):
         self.hear(lambda: focus(self.desktop, window))
         said = self.press_and_hear("alt+Tab", f"^{re.escape(GUESS_BOX)}$")
         self.assertEqual(without_key_echo(said), [f"{TITLE} frame", GUESS_BOX])
-
-    def test_the_guesses_stay_in_review(self):
-        verdicts = [self.guess_on(number) for number in ("1234", "5678")]
-        self.assertEqual(self.review()[-2:], [f"1234 - {verdicts[0]}", f"5678 - {verdicts[1]}"])
-
-    def test_the_answer_stays_in_review(self):
-        verdict = self.guess_on("1234")
-        answer = self.give_up()
-        self.assertEqual(self.review(), [f"1234 - {verdict}", answer])
-        self.continue_game()
 
 
 if __name__ == "__main__":
