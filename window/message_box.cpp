@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -72,6 +73,15 @@ MessageBox::MessageBox(const QString& text, QWidget* parent)
     // A new resolution or another primary monitor while the box is up would leave it where it
     // was, perhaps off the screen, and the game blocked behind it.
     followScreen(QGuiApplication::primaryScreen());
+    // Some compositors give the keyboard to the window behind the box when that window is
+    // clicked (Qt's Wayland platform under sway), and Qt hands a blocked window's keys to no one:
+    // the game would be stuck until OK is clicked. The box's own keys work from any of the
+    // game's windows.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        auto* const shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::ApplicationShortcut);
+        connect(shortcut, &QShortcut::activated, this, &QDialog::accept);
+    }
     connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen* screen) {
         followScreen(screen);
         centreOnPrimaryScreen();
