@@ -6,8 +6,10 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QPalette>
 #include <QShowEvent>
+#include <QVersionNumber>
 
 #include "game/game.h"
 #include "play/play.h"
@@ -38,6 +40,14 @@ QAccessibleInterface* windowInterface(const QString& /*className*/, QObject* obj
         return new QAccessibleWidget(form, QAccessible::Window);
     }
     return nullptr;
+}
+
+// Whether Qt's accessibility bridge tells screen readers the focused button's new caption
+// itself: Qt 6.8 does, and Orca 48 says it; Qt 6.4 sends the change without the text, and Orca 43
+// says nothing of it.
+bool bridgeSaysNewCaptions()
+{
+    return QLibraryInfo::version() >= QVersionNumber(6, 8);
 }
 
 } // namespace
@@ -188,6 +198,6 @@ void TForm1::Button1Click()
         emptyGuessBox();
         Edit1->setEnabled(false);
         Button1->setFocus();
-        announcer_->announce(answer, Button1->text());
+        announcer_->announce(answer, bridgeSaysNewCaptions() ? QString() : Button1->text());
     }
 }

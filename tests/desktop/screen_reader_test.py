@@ -204,11 +204,12 @@ class ByEar(unittest.TestCase):
         self.assertEqual(self.press_and_hear("Tab", "^Сдаюсь! button$"), ["tab", "Сдаюсь! button"])
         heard = " ".join(self.without_echo(
             self.press_and_hear("Return", "^notification Ответ - число ")))
-        # Debian 13's Qt also reports the focused button's new caption, and Orca says it.
-        found = re.fullmatch(
-            r"(?:Продолжить button )?notification (Ответ - число [1-9]\d{3}) Продолжить", heard)
+        # The new caption once: with the answer on Debian 12, whose Qt does not report the
+        # focused button's new caption; from the button itself on Debian 13, whose Qt does.
+        found = re.fullmatch(r"notification (Ответ - число [1-9]\d{3}) Продолжить|"
+                             r"Продолжить button notification (Ответ - число [1-9]\d{3})", heard)
         self.assertIsNotNone(found, heard)
-        return found.group(1)
+        return found.group(1) or found.group(2)
 
     def continue_game(self):
         after = self.without_echo(
@@ -246,9 +247,11 @@ class ABlindPlayer(ByEar):
                               [*box, f"notification {number} - 4 быка"]))
         self.dismiss_box()
         self.assertEqual(self.review(), [], "the history of the next game is empty")
-        # However much the screen reader asked, the game said nothing on the terminal.
+        # However much the screen reader asked, the game said nothing on the terminal (but for
+        # Qt 6.4's word that Orca, on a loaded machine, did not answer a key in time).
         self.errors.seek(0)
-        self.assertEqual(self.errors.read(), "")
+        self.assertEqual([line for line in self.errors.read().splitlines()
+                          if not line.startswith("QSpiApplication::keyEventError")], [])
 
     def test_the_window_is_heard_by_its_title(self):
         """Orca's command that says the window's title."""

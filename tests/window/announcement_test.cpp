@@ -4,7 +4,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QTest>
+#include <QVersionNumber>
 
 #include "game/game.h"
 #include "window/announcer.h"
@@ -92,10 +94,14 @@ private slots:
         enter(*form_, QStringLiteral("1234"));
         press(*form_, Qt::Key_Tab);
         press(*form_, Qt::Key_Return);
-        QCOMPARE(recorder_->presented.mid(1), QStringList({"Ответ - число 1243|Продолжить"}));
+        // The new caption goes with the answer where Qt's bridge does not tell it (Qt 6.4); Qt
+        // 6.8's tells it itself, and the screen reader would say it twice.
+        const QString answer = QLibraryInfo::version() >= QVersionNumber(6, 8)
+                                   ? QStringLiteral("Ответ - число 1243|")
+                                   : QStringLiteral("Ответ - число 1243|Продолжить");
+        QCOMPARE(recorder_->presented.mid(1), QStringList({answer}));
         press(*form_, Qt::Key_Return);
-        QCOMPARE(recorder_->presented.mid(1),
-                 QStringList({"Ответ - число 1243|Продолжить", "Сдаюсь!|"}));
+        QCOMPARE(recorder_->presented.mid(1), QStringList({answer, "Сдаюсь!|"}));
     }
 
     void theNewsIsANotificationNeitherDrawnNorFocused()
