@@ -128,12 +128,17 @@ def start_x_server():
     return server, ":" + server.stdout.readline().decode().strip()
 
 
-def wait_for_window(test, game, env):
-    """Waits a minute at most for the game's window, failing at once if the game ends."""
+def wait_for_window(test, game, env, errors=None):
+    """Waits a minute at most for the game's window, failing at once if the game ends (with
+    what it said, when its standard error is that file)."""
     deadline = time.monotonic() + 60
     while subprocess.run(["xdotool", "search", "--name", "^Быки и коровы$"], env=env,
                          capture_output=True, check=False).returncode != 0:
         test.assertLess(time.monotonic(), deadline, "no window within 60 s")
+        if game.poll() is not None and errors is not None:
+            errors.seek(0)
+            test.fail(f"the game ended with status {game.returncode} before its window showed, "
+                      f"saying: {errors.read()!r}")
         test.assertIsNone(game.poll(), "the game ended before its window showed")
         time.sleep(0.1)
 
@@ -177,7 +182,7 @@ class WithAnXServer(CannotRun):
                                     stderr=errors,
                                     preexec_fn=lambda: resource.setrlimit(limit, values))
             try:
-                wait_for_window(self, game, env)
+                wait_for_window(self, game, env, errors)
                 game.terminate()
                 self.assertEqual(game.wait(timeout=30), 0)
             finally:
