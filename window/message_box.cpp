@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -73,32 +72,10 @@ MessageBox::MessageBox(const QString& text, QWidget* parent)
     // A new resolution or another primary monitor while the box is up would leave it where it
     // was, perhaps off the screen, and the game blocked behind it.
     followScreen(QGuiApplication::primaryScreen());
-    // Some compositors give the keyboard to the window behind the box when that window is
-    // clicked (Qt's Wayland platform under sway), and Qt hands a blocked window's keys to no one:
-    // the game would be stuck until OK is clicked. While another of the game's windows has the
-    // keyboard, the box's own keys work from there. Only then: a shortcut takes its key before
-    // the accessibility bridge sees it, and a screen reader would no longer echo it.
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-        auto* const shortcut = new QShortcut(key, this);
-        shortcut->setContext(Qt::ApplicationShortcut);
-        connect(shortcut, &QShortcut::activated, this, &QDialog::accept);
-        keysFromBehind_.append(shortcut);
-    }
-    followKeyboard();
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MessageBox::followKeyboard);
     connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen* screen) {
         followScreen(screen);
         centreOnPrimaryScreen();
     });
-}
-
-void MessageBox::followKeyboard()
-{
-    const QWindow* const focus = QGuiApplication::focusWindow();
-    const bool elsewhere = focus != nullptr && focus != windowHandle();
-    for (QShortcut* const shortcut : keysFromBehind_) {
-        shortcut->setEnabled(elsewhere);
-    }
 }
 
 void MessageBox::followScreen(QScreen* screen)

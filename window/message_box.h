@@ -4,10 +4,8 @@
 #pragma once
 
 #include <QDialog>
-#include <QList>
 
 class QScreen;
-class QShortcut;
 
 // The program's modal message: its text, no icon and one OK button that Enter, Escape, a click
 // and the close button all dismiss. It is centred on the primary screen, wraps its text at half
@@ -29,9 +27,4 @@ protected:
 private:
     void centreOnPrimaryScreen();
     void followScreen(QScreen* screen);
-    // Lets the box's keys work from where the keyboard is, when it is in another of the game's
-    // windows.
-    void followKeyboard();
-
-    QList<QShortcut*> keysFromBehind_;
 };

@@ -2,11 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
 #include <QApplication>
-#include <QDialog>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
-#include <QWindow>
 
 #include "game/game.h"
 #include "refusals.h"
@@ -80,49 +77,6 @@ private slots:
         const QList<SeenBox> boxes =
             pressWatchingBoxes(*form_, Qt::Key_Return, Qt::NoModifier, Qt::Key_Escape);
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(game::GameState.Attempts, 1);
-        QCOMPARE(form_->Edit1->text(), QString());
-    }
-
-    void keysOnTheWindowBehindDismissTheBox_data()
-    {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::newRow("enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
-        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
-        QTest::newRow("escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
-    }
-
-    // As under a compositor that gives the keyboard to the window behind the box when that
-    // window is clicked.
-    void keysOnTheWindowBehindDismissTheBox()
-    {
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
-        bool sent = false;
-        bool leftUp = false;
-        QTimer poll;
-        poll.setInterval(0);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto* const box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (box == nullptr || sent) {
-                return;
-            }
-            sent = true;
-            form_->windowHandle()->requestActivate();
-            QTRY_COMPARE(QGuiApplication::focusWindow(), form_->windowHandle());
-            QTest::keyClick(form_->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-            // A key that goes nowhere would leave the game behind the box for good.
-            QTimer::singleShot(1000, box, [&leftUp, box] {
-                leftUp = true;
-                box->reject();
-            });
-        });
-        poll.start();
-        typeText(*form_, QStringLiteral("12"));
-        press(*form_, Qt::Key_Return);
-        QVERIFY(sent);
-        QVERIFY2(!leftUp, "the key did not dismiss the box");
         QCOMPARE(game::GameState.Attempts, 1);
         QCOMPARE(form_->Edit1->text(), QString());
     }
