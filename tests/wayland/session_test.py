@@ -19,8 +19,7 @@ import tempfile
 import time
 import unittest
 
-from desktop_support.desktop import (Desktop, MapRecorder, WAIT_SECONDS, run_tests,
-                                     start_desktop_for, wait_until)
+from desktop_support.desktop import Desktop, MapRecorder, run_tests, start_desktop_for, wait_until
 from desktop_support.game import EXECUTABLE, box_of, fits, wait_fitted, wait_for_window
 
 COMPOSITOR = os.environ.get("BAC_COMPOSITOR", "mutter")
@@ -80,18 +79,6 @@ def x_displays_of_session(session):
                   for m in [re.search(r"/tmp/\.X11-unix/X(\d+)$", row[7])] if m)
 
 
-def output_scale(env):
-    """The scale of the compositor's output, as a Wayland client of its hears it (the
-    probe, a bare Qt program, is told it at start; libwayland's log gives it)."""
-    probe = subprocess.run([os.environ["BAC_PLATFORM_PROBE"]],
-                           env=dict(env, WAYLAND_DEBUG="client"), capture_output=True,
-                           text=True, timeout=WAIT_SECONDS, check=True)
-    scales = set(re.findall(r"wl_output[@#]\d+\.scale\((\d+)\)", probe.stderr))
-    if len(scales) != 1:
-        raise AssertionError(f"the output's scale, one of {scales}: {probe.stderr[-2000:]}")
-    return int(scales.pop())
-
-
 def process_name(pid):
     try:
         with open(f"/proc/{pid}/comm", encoding="utf-8", errors="replace") as comm:
@@ -139,12 +126,6 @@ class Session(unittest.TestCase):
         cls.session.width, cls.session.height = cls.session.screen_size()
 
         cls.compositor = compositor
-        # The rows are judged at the scale the compositor really gives, as its own Wayland
-        # clients hear it.
-        given = output_scale(dict(cls.session.env, QT_QPA_PLATFORM="wayland"))
-        if given != SCALE:
-            raise unittest.SkipTest(f"{COMPOSITOR} gives its output the scale {given}, not "
-                                    f"the {SCALE} it was started with")
         cls.maps = MapRecorder(cls.session)
         cls.addClassCleanup(cls.maps.close)
         cls.game = cls.host.spawn(EXECUTABLE, env=cls.session.env)
