@@ -68,15 +68,16 @@ class GameUnderSway(unittest.TestCase):
         return subprocess.run(["swaymsg", "--socket", self.ipc_socket(), *arguments],
                               check=True, capture_output=True, text=True).stdout
 
-    def game_node(self, name=TITLE):
-        """The game's window (or its window of that name) in sway's tree, or None."""
+    def game_node(self):
+        """The game's main window in sway's tree (its box has the same application id), or
+        None."""
         def nodes(node):
             yield node
             for child in node.get("nodes", []) + node.get("floating_nodes", []):
                 yield from nodes(child)
         tree = json.loads(self.swaymsg("-t", "get_tree", "--raw"))
         return next((node for node in nodes(tree)
-                     if node.get("app_id") == APP_ID and node.get("name") == name), None)
+                     if node.get("app_id") == APP_ID and node.get("name") == TITLE), None)
 
     def start_game(self):
         self.display = wait_until(lambda: next((name for name in os.listdir(self.runtime)
