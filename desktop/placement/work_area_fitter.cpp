@@ -18,8 +18,12 @@
 
 namespace {
 
-// How long the window waits, before it is first shown, to learn its frame.
-constexpr std::chrono::milliseconds kFrameExtentsWait(200);
+// How long the window waits, before it is first shown, to learn its frame. Measured on
+// 2026-12-20 (Debian 12, nproc 15), openbox and xfwm4 answered within 2 ms, mutter within 50 ms
+// (on X11 and under Xwayland) and metacity in 51 ms; a mutter still starting up under a loaded
+// test run took longer than 200 ms once. Without an answer in time the window is first shown at
+// the work area's size, and fitted again once framed.
+constexpr std::chrono::milliseconds kFrameExtentsWait(1000);
 
 QRect toLogicalPixels(const QRect& rect, qreal ratio)
 {

@@ -129,7 +129,7 @@ std::optional<QMargins> x11AwaitFrameExtents(const QWidget* window, std::chrono:
         return std::nullopt;
     }
     // The answer is a property on the window; Qt's event thread takes the events, so the
-    // property is read until it appears. Window managers answer within a millisecond or two.
+    // property is read until it appears.
     const auto deadline = std::chrono::steady_clock::now() + wait;
     do {
         const std::optional<FrameExtents> extents =
