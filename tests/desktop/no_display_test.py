@@ -122,8 +122,9 @@ class NoDisplay(CannotRun):
 
 
 def start_x_server():
-    """An Xvfb of the test's own, and the display it serves."""
-    server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-nolisten", "tcp"],
+    """An Xvfb of the test's own, and the display it serves. It does not reset when its last
+    client leaves: while it resets, it refuses the game that connects, under load now and then."""
+    server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset"],
                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     return server, ":" + server.stdout.readline().decode().strip()
 

@@ -224,8 +224,11 @@ class Desktop:
     def _start_x_server(self, server, *arguments):
         read_end, write_end = os.pipe()
         try:
+            # -noreset: an X server resets when its last client leaves, and refuses the clients
+            # that connect meanwhile, as the tests' short-lived probes do.
             process = self.spawn(server, "-displayfd", str(write_end), "-nolisten", "tcp",
-                                 *arguments, pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+                                 "-noreset", *arguments, pass_fds=(write_end,),
+                                 stderr=subprocess.DEVNULL)
         except OSError as error:
             raise NoXServer(f"{server} could not be run: {error}") from error
         finally:
