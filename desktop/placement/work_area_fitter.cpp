@@ -97,8 +97,11 @@ void WorkAreaFitter::placeInFrame()
     }
     const std::optional<QRect> workArea = x11WorkArea();
     if (workArea && leavesAClientArea(*workArea, *frame)) {
-        window_->setGeometry(
-            toLogicalPixels(workArea->marginsRemoved(*frame), window_->devicePixelRatioF()));
+        const QRect client = workArea->marginsRemoved(*frame);
+        window_->setGeometry(toLogicalPixels(client, window_->devicePixelRatioF()));
+        // At most scales logical pixels miss the client area by a native pixel, which the window
+        // manager would map and the fit then take back.
+        x11PlaceClient(window_, client);
     }
 }
 

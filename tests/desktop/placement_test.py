@@ -52,6 +52,31 @@ PROGRAM_RESIZE_INCREMENT, PROGRAM_ASPECT = 1 << 6, 1 << 7
 PROGRAM_WINDOW_GRAVITY, STATIC_GRAVITY = 1 << 9, 10
 
 
+def why_the_first_frame_cannot_be_known(desktop, window):
+    """Why the window manager keeps a window from being mapped at its final size, or None if it
+    does not."""
+    if "_NET_REQUEST_FRAME_EXTENTS" not in desktop.x("xprop", "-root", "_NET_SUPPORTED"):
+        return f"{WINDOW_MANAGER} cannot tell a frame before it maps the window"
+    states = desktop.property(window, "_NET_WM_STATE")
+    if "MAXIMIZED_VERT" in states and "MAXIMIZED_HORZ" in states:
+        return (f"{WINDOW_MANAGER} maximizes a window the size of the work area as it maps it, "
+                "and frames it anew (the frame stays the work area)")
+    told, given = desktop.frame_told_before_map(), desktop.frame_extents(window)
+    if told != given:
+        # Mutter 48 (Debian 13) draws frames in a client of its own (mutter-x11-frames), which
+        # makes a window's frame only once the window is mapped: until then it tells a frame of
+        # nothing.
+        return (f"{WINDOW_MANAGER} tells the frame {told} before it maps a window, and then "
+                f"gives it the frame {given}")
+    return None
+
+
+def client_size(desktop, window):
+    _, _, width, height = desktop.frame(window)
+    left, right, top, bottom = desktop.frame_extents(window)
+    return width - left - right, height - top - bottom
+
+
 class WindowPlacement(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -107,18 +132,9 @@ class WindowPlacement(unittest.TestCase):
         self.assertTrue(self.fits())
 
     def test_its_first_frame_is_already_the_last(self):
-        if "_NET_REQUEST_FRAME_EXTENTS" not in self.desktop.x("xprop", "-root", "_NET_SUPPORTED"):
-            self.skipTest(f"{WINDOW_MANAGER} cannot tell a frame before it maps the window")
-        if "MAXIMIZED_VERT" in self.states() and "MAXIMIZED_HORZ" in self.states():
-            self.skipTest(f"{WINDOW_MANAGER} maximizes a window the size of the work area as it "
-                          "maps it, and frames it anew (the frame stays the work area)")
-        told, given = self.desktop.frame_told_before_map(), self.desktop.frame_extents(self.window)
-        if told != given:
-            # Mutter 48 (Debian 13) draws frames in a client of its own (mutter-x11-frames), which
-            # makes a window's frame only once the window is mapped: until then it tells a frame
-            # of nothing.
-            self.skipTest(f"{WINDOW_MANAGER} tells the frame {told} before it maps a window, and "
-                          f"then gives it the frame {given}")
+        reason = why_the_first_frame_cannot_be_known(self.desktop, self.window)
+        if reason:
+            self.skipTest(reason)
         self.assertEqual(self.maps.size_when_taken_in(self.window), self.client_size(),
                          "the size asked for before the window manager framed the window")
 
@@ -149,9 +165,7 @@ class WindowPlacement(unittest.TestCase):
         self.wait_fitted("a title-bar drag", timeout=BACK_AFTER_RELEASE_SECONDS)
 
     def client_size(self):
-        _, _, width, height = self.desktop.frame(self.window)
-        left, right, top, bottom = self.desktop.frame_extents(self.window)
-        return width - left - right, height - top - bottom
+        return client_size(self.desktop, self.window)
 
     def test_a_resize_request_is_undone(self):
         sizes = self.desktop.configures(self.window)
@@ -421,9 +435,17 @@ class Scales(unittest.TestCase):
                     variables = {}
                 else:
                     variables = {setting: value}
+                maps = MapRecorder(self.desktop)
+                self.addCleanup(maps.close)
                 game, window = start_game(self.desktop, env={**self.desktop.env, **variables})
                 try:
                     wait_fitted_and_quiet(self.desktop, game, window, f"at {setting} {value}")
+                    # Mapped at a size that misses by a native pixel, it would be resized after
+                    # the map: its first frame would not be its last.
+                    if not why_the_first_frame_cannot_be_known(self.desktop, window):
+                        self.assertEqual(maps.size_when_taken_in(window),
+                                         client_size(self.desktop, window),
+                                         "the size asked for before the window was framed")
                 finally:
                     self.desktop.end_process(game)
 
