@@ -220,6 +220,7 @@ class DisplayDies(unittest.TestCase):
         finally:
             server.kill()
             server.wait()
+            server.stdout.close()
 
 
 if __name__ == "__main__":
