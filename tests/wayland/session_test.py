@@ -11,6 +11,7 @@ XDG_CURRENT_DESKTOP and DISPLAY set, QT_QPA_PLATFORM not), and so runs on X11 th
 (Weston's sessions, where it runs on Wayland itself, are tested in wayland_test.py.)"""
 
 import glob
+import json
 import os
 import re
 import shutil
@@ -19,7 +20,8 @@ import tempfile
 import time
 import unittest
 
-from desktop_support.desktop import Desktop, MapRecorder, run_tests, start_desktop_for, wait_until
+from desktop_support.desktop import (WAIT_SECONDS, Desktop, MapRecorder, run_tests,
+                                     start_desktop_for, wait_until)
 from desktop_support.game import EXECUTABLE, box_of, fits, wait_fitted, wait_for_window
 
 COMPOSITOR = os.environ.get("BAC_COMPOSITOR", "mutter")
@@ -35,10 +37,22 @@ KEYS = {"mutter": ["super+Left", "super+Right"],
         "kwin": ["super+Left", "super+Right", "super+Up", "super+Down"]}
 
 
-def compositor_command(host_display, runtime):
+def compositor_command(host_display, runtime, config):
     if COMPOSITOR == "mutter":
         return ["dbus-run-session", "--", "mutter", "--wayland", "--nested",
                 f"--wayland-display={SOCKET}"]
+    # KWin 6 makes its windowed output --scale times as large at scale 1, and takes the scale
+    # from its output configuration; KWin 5 reads no such file.
+    with open(os.path.join(config, "kwinoutputconfig.json"), "w", encoding="utf-8") as file:
+        json.dump([{"name": "outputs",
+                    "data": [{"connectorName": "X11-0", "scale": SCALE,
+                              "mode": {"width": OUTPUT[0], "height": OUTPUT[1],
+                                       "refreshRate": 60000}}]},
+                   {"name": "setups",
+                    "data": [{"lidClosed": False,
+                              "outputs": [{"enabled": True, "outputIndex": 0,
+                                           "position": {"x": 0, "y": 0}, "priority": 0}]}]}],
+                  file)
     # kwin_wayland carries a file capability that a container's root may not be granted, so
     # it runs from a copy, which loses it; KWin's platform plugin wants the copy's name to be
     # kwin_wayland too.
@@ -79,6 +93,18 @@ def x_displays_of_session(session):
                   for m in [re.search(r"/tmp/\.X11-unix/X(\d+)$", row[7])] if m)
 
 
+def output_scale(env):
+    """The scale of the compositor's output, as a Wayland client of its hears it (the probe, a
+    bare Qt program, is told it as it starts; libwayland's log gives it)."""
+    probe = subprocess.run([os.environ["BAC_PLATFORM_PROBE"]],
+                           env=dict(env, WAYLAND_DEBUG="client", QT_QPA_PLATFORM="wayland"),
+                           capture_output=True, text=True, timeout=WAIT_SECONDS, check=True)
+    scales = set(re.findall(r"wl_output[@#]\d+\.scale\((\d+)\)", probe.stderr))
+    if len(scales) != 1:
+        raise AssertionError(f"no one scale of the output among {scales}: {probe.stderr[-2000:]}")
+    return int(scales.pop())
+
+
 def process_name(pid):
     try:
         with open(f"/proc/{pid}/comm", encoding="utf-8", errors="replace") as comm:
@@ -98,8 +124,9 @@ class Session(unittest.TestCase):
         env = dict(cls.host.env, XDG_RUNTIME_DIR=runtime.name,
                    MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{OUTPUT[0]}x{OUTPUT[1]}",
                    MUTTER_DEBUG_DUMMY_MONITOR_SCALES=str(SCALE))
-        compositor = cls.host.spawn(*compositor_command(cls.host.env["DISPLAY"], runtime.name),
-                                    env=env)
+        compositor = cls.host.spawn(
+            *compositor_command(cls.host.env["DISPLAY"], runtime.name, env["XDG_CONFIG_HOME"]),
+            env=env)
         wait_until(lambda: os.path.exists(os.path.join(runtime.name, SOCKET)),
                    f"{COMPOSITOR}'s Wayland socket", alive=compositor)
         number = wait_until(lambda: x_displays_of_session(compositor.pid),
@@ -172,6 +199,15 @@ class Session(unittest.TestCase):
         self.host.xdotool("windowactivate", "--sync", str(self.output))
         self.click(x + 320, y + 40)
 
+    def frame_pixels(self):
+        """How many of the session's X pixels a pixel of the compositor's window frames takes.
+        KWin draws its frames at its scale, and its session's X screen counts logical pixels
+        under KWin 5 and the output's under KWin 6. Mutter's frames keep the session's pixels:
+        its title bar is 37 pixels high at scale 1 and 2 (mutter 43), 39 at scale 2 (mutter 48)."""
+        if COMPOSITOR != "kwin":
+            return 1
+        return SCALE * self.session.screen_size()[0] // OUTPUT[0]
+
     # Checks ------------------------------------------------------------------------------------
 
     def fits(self):
@@ -182,6 +218,10 @@ class Session(unittest.TestCase):
 
     def box(self):
         return box_of(self.session, self.game)
+
+    def test_0_runs_at_the_scale_it_was_started_with(self):
+        # Every other row is judged at this scale.
+        self.assertEqual(output_scale(self.session.env), SCALE, "the output's scale")
 
     def test_1_fills_the_work_area_from_its_first_frame(self):
         self.wait_fitted("at the start")
@@ -232,7 +272,7 @@ class Session(unittest.TestCase):
                 self.wait_fitted(f"{key}")
         if COMPOSITOR == "kwin":  # mutter's title bar offers the window no maximize button
             x, y, width, _ = self.session.frame(self.window)
-            maximize = (x + width - 48, self.title_point()[1])
+            maximize = (x + width - 48 * self.frame_pixels(), self.title_point()[1])
             for press in ("maximize", "restore"):
                 self.click(*maximize)
                 time.sleep(0.5)
@@ -253,7 +293,10 @@ class Session(unittest.TestCase):
             x, y, width, height = self.session.frame(box)
             screen_width, screen_height = self.session.screen_size()
             return (2 * x + width - screen_width, 2 * y + height - screen_height)
-        wait_until(lambda: all(abs(d) <= 2 for d in centre_offset()),
+        # Within a pixel of the centre, in the frames' pixels: the box is placed before it is
+        # framed, from the game window's frame, and KWin 6 at scale 2 draws a dialog's sides
+        # (which a maximized window lacks) two pixels wide.
+        wait_until(lambda: all(abs(d) <= 2 * self.frame_pixels() for d in centre_offset()),
                    "the box centred on the screen", alive=self.game)
         # Modal: a click on the window behind leaves the box up.
         x, y = self.session.client(self.window)
