@@ -8,7 +8,8 @@ the focus in the guess box, and writes what Orca said to its standard error.
 Orca 43 (Debian 12) and Orca 48 (Debian 13) word their own part differently: a button is a "push
 button" to one and a "button" to the other, and the older one ends each piece it pauses after
 with a full stop. What is heard is compared in one form, with the button a "button", no full
-stop and "notification" joined to the news it announces."""
+stop and "notification" joined to the news it announces. Run in Russian (as
+BAC_SCREEN_READER_LOCALE asks), Orca's own words are first put back into English."""
 
 import itertools
 import os
@@ -20,9 +21,19 @@ import unittest
 
 from desktop_support.desktop import TITLE, run_tests, start_desktop_for, wait_until
 from desktop_support.game import BOX_TITLE, focus, start_game
-from desktop_support.screen_reader import NoScreenReader, ScreenReader
+from desktop_support.screen_reader import NoScreenReader, ScreenReader, compiled_locale
 
 PANEL = os.environ["BAC_PANEL"]
+# The locale the desktop, the game and Orca run in.
+LOCALE = os.environ.get("BAC_SCREEN_READER_LOCALE", "C.UTF-8")
+# Orca's own words (roles, keys, its commands' answers) in the other locales the tests run it
+# in, each as the English word the tests compare in.
+ORCA_WORDS = {
+    "ru": {"рамка": "frame", "текст": "text", "нажимаемая кнопка": "push button",
+           "кнопка": "button", "тревога": "alert", "уведомление": "notification",
+           "пустое": "blank", "Выйти из режима общего осмотра": "Leaving flat review",
+           "табуляция": "tab", "левый alt": "left alt"},
+}
 PROMPT = "Введите Ваше число:"
 GUESS_BOX = f"{PROMPT} text"  # the box as Orca presents it when it takes the focus
 RETURN = "return"  # Orca's echo of Enter
@@ -37,11 +48,23 @@ MAX_REVIEW_LINES = 12
 VERDICT = re.compile(r"^(?:ничего подобного!|(?:([1-4]) быка?)?(?:, )?(?:([1-4]) коров[аы])?)$")
 
 
+def in_english(line):
+    """The line with Orca's own words at its start and end in English."""
+    for theirs, ours in ORCA_WORDS.get(LOCALE[:2], {}).items():
+        if line == theirs:
+            return ours
+        if line.endswith(f" {theirs}"):
+            line = line.removesuffix(theirs) + ours
+        if line.startswith(f"{theirs} "):
+            line = ours + line.removeprefix(theirs)
+    return line
+
+
 def one_form(said):
     """What Orca said, in the one form both versions are compared in."""
     heard = []
     for line in said:
-        line = line.removesuffix(".").replace(" push button", " button")
+        line = in_english(line.removesuffix(".")).replace(" push button", " button")
         if heard and heard[-1] == "notification":
             heard[-1] += f" {line}"
         else:
@@ -81,7 +104,15 @@ class ByEar(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.desktop = start_desktop_for(cls, PANEL)
-        cls.orca = ScreenReader(cls.desktop)
+        if LOCALE != "C.UTF-8":
+            folder = tempfile.TemporaryDirectory(prefix="locale-")
+            cls.addClassCleanup(folder.cleanup)
+            try:
+                compiled_locale(LOCALE, folder.name)
+            except NoScreenReader as error:
+                raise unittest.SkipTest(str(error)) from error
+            cls.desktop.env.update(LANG=LOCALE, LC_ALL=LOCALE, LOCPATH=folder.name)
+        cls.orca = ScreenReader(cls.desktop, LOCALE)
         cls.addClassCleanup(cls.orca.stop)
         try:
             cls.orca.start()
@@ -95,7 +126,7 @@ class ByEar(unittest.TestCase):
         self.game, window = start_game(self.desktop, stderr=self.errors)
         self.addCleanup(self.desktop.end_process, self.game)
         focus(self.desktop, window)
-        self.orca.wait_for(mark, f"^{re.escape(GUESS_BOX)}", "the focused guess box")
+        self.orca.wait_for(mark, f"^{re.escape(GUESS_BOX)}", "the focused guess box", form=one_form)
         time.sleep(QUIET_SECONDS)  # what Orca says of the new window, said before the test
 
     # Playing by ear ----------------------------------------------------------------------------

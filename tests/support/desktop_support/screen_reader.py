@@ -12,6 +12,7 @@ reads it as it comes. It ends with the desktop, like every process the desktop s
 import os
 import re
 import shutil
+import subprocess
 import tempfile
 import threading
 
@@ -24,7 +25,19 @@ UTTERANCE_END = re.compile(r"'\s*(\[?\{.*\}\]?)?\s*$")
 
 
 class NoScreenReader(Exception):
-    """Raised when Orca is not installed here; the tests are then skipped."""
+    """Raised when Orca, or the locale it is to speak in, is not installed here; the tests are
+    then skipped."""
+
+
+def compiled_locale(locale, folder):
+    """Compiles the locale (such as ru_RU.UTF-8) from the system's locale sources into the folder,
+    for LOCPATH, so that no locale needs to be installed system-wide; raises NoScreenReader
+    without the sources (Debian's locales package)."""
+    name, _, charset = locale.partition(".")
+    if shutil.which("localedef") is None or not os.path.exists(f"/usr/share/i18n/locales/{name}"):
+        raise NoScreenReader(f"the sources of the {locale} locale are not installed")
+    subprocess.run(["localedef", "-i", name, "-f", charset, os.path.join(folder, locale)],
+                   capture_output=True, check=True, timeout=START_SECONDS)
 
 
 def _namespace_command():
@@ -37,8 +50,12 @@ def _namespace_command():
 
 
 class ScreenReader:
-    def __init__(self, desktop):
+    def __init__(self, desktop, locale="C.UTF-8"):
+        """Orca in that locale (English for its own words, such as role names, by default,
+        whatever the test runner's locale); a locale other than C's needs LOCPATH in the
+        desktop's environment to name where it is compiled (compiled_locale())."""
         self.desktop = desktop
+        self.locale = locale
         self.lines = []  # everything Orca would have said, in order
         self._lock = threading.Lock()
         self._settings = tempfile.TemporaryDirectory(prefix="orca-settings-")
@@ -56,8 +73,7 @@ class ScreenReader:
         # Speech goes nowhere: Orca finds no speech server and still logs every utterance.
         env["SPEECHD_CMD"] = os.path.join(self._settings.name, "no-speech-dispatcher")
         env["SPEECHD_ADDRESS"] = f"unix_socket:{self._settings.name}/no-speech-dispatcher-socket"
-        # English for Orca's own words (role names), whatever the test runner's locale.
-        env["LANG"] = env["LC_ALL"] = "C.UTF-8"
+        env["LANG"] = env["LC_ALL"] = self.locale
         # Settings of its own: its preferences, home folder and GSettings are the test's, not those
         # of whoever runs it.
         env["HOME"] = self._settings.name
@@ -122,9 +138,9 @@ class ScreenReader:
         with self._lock:
             return self.lines[mark:]
 
-    def wait_for(self, mark, pattern, what, timeout=WAIT_SECONDS):
-        """Waits until Orca has said something matching pattern since mark; returns all it said
-        since then."""
-        wait_until(lambda: any(re.search(pattern, line) for line in self.said_since(mark)),
+    def wait_for(self, mark, pattern, what, timeout=WAIT_SECONDS, form=list):
+        """Waits until Orca has said something matching pattern since mark, in the form that
+        form gives what was said; returns all it said since then."""
+        wait_until(lambda: any(re.search(pattern, line) for line in form(self.said_since(mark))),
                    f"Orca to say {what}", timeout, alive=self.process)
         return self.said_since(mark)
