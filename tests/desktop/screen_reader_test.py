@@ -32,7 +32,7 @@ ORCA_WORDS = {
     "ru": {"рамка": "frame", "текст": "text", "нажимаемая кнопка": "push button",
            "кнопка": "button", "тревога": "alert", "уведомление": "notification",
            "пустое": "blank", "Выйти из режима общего осмотра": "Leaving flat review",
-           "табуляция": "tab", "левый alt": "left alt"},
+           "табуляция": "tab"},
 }
 PROMPT = "Введите Ваше число:"
 GUESS_BOX = f"{PROMPT} text"  # the box as Orca presents it when it takes the focus
