@@ -8,9 +8,9 @@ build_packages=(build-essential cmake ninja-build qt6-base-dev qt6-qpa-plugins l
     libfontconfig-dev fontconfig fonts-liberation qt6-translations-l10n)
 # The desktop tests run an X server, five window managers, and a screen reader (Orca) over the
 # accessibility tree, in C's locale and in Russian (compiled from the locales package's sources
-# into a folder of the test's own); they send the window managers EWMH messages through Xlib. The Wayland
-# tests run Weston, mutter and KWin as compositors, each with Xwayland, and sway (asked through
-# swaymsg, which it brings).
+# into a folder of the test's own); they send the window managers EWMH messages through Xlib.
+# The Wayland tests run Weston, mutter and KWin as compositors, each with Xwayland, and sway
+# (asked through swaymsg, which it brings).
 desktop_test_packages=(xvfb openbox xfwm4 metacity mutter kwin-x11 kwin-wayland xwayland
     kwin-style-breeze xdotool
     x11-utils x11-xserver-utils xserver-xephyr wmctrl imagemagick dbus-daemon dbus-bin at-spi2-core

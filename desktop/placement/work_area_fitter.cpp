@@ -20,9 +20,9 @@ namespace {
 
 // How long the window waits, before it is first shown, to learn its frame. Measured on
 // 2026-12-20 (Debian 12, nproc 15), openbox and xfwm4 answered within 2 ms, mutter within 50 ms
-// (on X11 and under Xwayland) and metacity in 51 ms; a mutter still starting up under a loaded
-// test run took longer than 200 ms once. Without an answer in time the window is first shown at
-// the work area's size, and fitted again once framed.
+// (on X11 and under Xwayland) and metacity in 51 ms; in one loaded CI run a mutter 43 still
+// starting up under Xwayland took longer than 200 ms. Without an answer in time the window is first
+// shown at the work area's size, and fitted again once framed.
 constexpr std::chrono::milliseconds kFrameExtentsWait(1000);
 
 QRect toLogicalPixels(const QRect& rect, qreal ratio)
@@ -99,8 +99,9 @@ void WorkAreaFitter::placeInFrame()
     if (workArea && leavesAClientArea(*workArea, *frame)) {
         const QRect client = workArea->marginsRemoved(*frame);
         window_->setGeometry(toLogicalPixels(client, window_->devicePixelRatioF()));
-        // At most scales logical pixels miss the client area by a native pixel, which the window
-        // manager would map and the fit then take back.
+        // Logical pixels can miss the client area by a native pixel (under openbox on Debian 12 at
+        // Qt scales 2, 1.75 and 1.25, not 1.5), which the window manager would map and the fit
+        // then take back.
         x11PlaceClient(window_, client);
     }
 }

@@ -126,7 +126,8 @@ class ByEar(unittest.TestCase):
         self.game, window = start_game(self.desktop, stderr=self.errors)
         self.addCleanup(self.desktop.end_process, self.game)
         focus(self.desktop, window)
-        self.orca.wait_for(mark, f"^{re.escape(GUESS_BOX)}", "the focused guess box", form=one_form)
+        self.orca.wait_for(mark, f"^{re.escape(GUESS_BOX)}", "the focused guess box",
+                           form=one_form)
         time.sleep(QUIET_SECONDS)  # what Orca says of the new window, said before the test
 
     # Playing by ear ----------------------------------------------------------------------------

@@ -41,8 +41,9 @@ def compositor_command(host_display, runtime, config):
     if COMPOSITOR == "mutter":
         return ["dbus-run-session", "--", "mutter", "--wayland", "--nested",
                 f"--wayland-display={SOCKET}"]
-    # KWin 6 makes its windowed output --scale times as large at scale 1, and takes the scale
-    # from its output configuration; KWin 5 reads no such file.
+    # With --scale=2 alone, KWin 6.3 makes its windowed output twice as large at scale 1: it takes
+    # the scale from its output configuration. KWin 5.27 gives the scale --scale asks, with the
+    # file there too.
     with open(os.path.join(config, "kwinoutputconfig.json"), "w", encoding="utf-8") as file:
         json.dump([{"name": "outputs",
                     "data": [{"connectorName": "X11-0", "scale": SCALE,

@@ -80,15 +80,15 @@ class GameUnderSway(unittest.TestCase):
                      if node.get("app_id") == APP_ID and node.get("name") == TITLE), None)
 
     def start_game(self):
-        self.display = wait_until(lambda: next((name for name in os.listdir(self.runtime)
-                                                if re.fullmatch(r"wayland-\d+", name)), None),
-                                  "sway's Wayland socket", alive=self.sway)
+        display = wait_until(lambda: next((name for name in os.listdir(self.runtime)
+                                           if re.fullmatch(r"wayland-\d+", name)), None),
+                             "sway's Wayland socket", alive=self.sway)
         self.log = tempfile.TemporaryFile(mode="w+")
         self.addCleanup(self.log.close)
         # As a sway session starts a program: XDG_SESSION_TYPE says Wayland, and the game takes
         # it.
         self.game = self.desktop.spawn(EXECUTABLE, stderr=self.log, env=dict(
-            self.env, WAYLAND_DISPLAY=self.display, XDG_SESSION_TYPE="wayland",
+            self.env, WAYLAND_DISPLAY=display, XDG_SESSION_TYPE="wayland",
             XDG_CURRENT_DESKTOP="sway", WAYLAND_DEBUG="client"))
         self.addCleanup(self.desktop.end_process, self.game)
         return wait_until(self.game_node, "the game's window in sway's tree", alive=self.game)

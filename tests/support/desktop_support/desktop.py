@@ -225,7 +225,7 @@ class Desktop:
         read_end, write_end = os.pipe()
         try:
             # -noreset: an X server resets when its last client leaves, and refuses the clients
-            # that connect meanwhile, as the tests' short-lived probes do.
+            # that connect meanwhile (seen with Xvfb), as the tests' short-lived probes do.
             process = self.spawn(server, "-displayfd", str(write_end), "-nolisten", "tcp",
                                  "-noreset", *arguments, pass_fds=(write_end,),
                                  stderr=subprocess.DEVNULL)
