@@ -33,6 +33,7 @@ QAccessibleInterface* alertInterface(const QString& /*className*/, QObject* obje
 
 MessageBox::MessageBox(const QString& text, QWidget* parent)
     : QDialog(parent)
+    , keysFromBehind_(this)
 {
     static const bool alertRoleInstalled = (QAccessible::installFactory(alertInterface), true);
     Q_UNUSED(alertRoleInstalled);

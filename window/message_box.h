@@ -5,13 +5,16 @@
 
 #include <QDialog>
 
+#include "window/keys_from_behind.h"
+
 class QScreen;
 
 // The program's modal message: its text, no icon and one OK button that Enter, Escape, a click
 // and the close button all dismiss. It is centred on the primary screen, wraps its text at half
 // the screen's width, starts a new line at each carriage return and bears the application title.
 // It offers the window manager a title and a close button only, and cannot be minimized. It is
-// centred again whenever the primary screen changes.
+// centred again whenever the primary screen changes. Its keys work from the window behind it too
+// (KeysFromBehind).
 class MessageBox : public QDialog {
     Q_OBJECT
 
@@ -27,4 +30,6 @@ protected:
 private:
     void centreOnPrimaryScreen();
     void followScreen(QScreen* screen);
+
+    KeysFromBehind keysFromBehind_;
 };

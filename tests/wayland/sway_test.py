@@ -4,9 +4,10 @@
 """The game in a sway session, on Wayland itself, as sway starts it. sway is a tiling compositor:
 it answers the game's request to be maximized with a window tiled on all four edges of what it
 gives it, the same configure each time. The game must take that as its place and stop asking.
-sway runs as a window of the tests' own X server, as an unprivileged user (it refuses root); the
-game's side of the Wayland conversation is read from its own protocol log, and sway's side of the
-window from sway's tree. (libwayland 1.23, on Debian 13, writes an object's number after a "#"
+sway runs as a window of the tests' own X server, as an unprivileged user (it refuses root); keys
+come from wtype, a virtual keyboard of sway's, the focus is moved with swaymsg, the game's side of
+the Wayland conversation is read from its own protocol log, and sway's side of the window from
+sway's tree. (libwayland 1.23, on Debian 13, writes an object's number after a "#"
 where 1.21 writes an "@".)"""
 
 import json
@@ -20,7 +21,7 @@ import time
 import unittest
 
 from desktop_support.desktop import APP_ID, TITLE, run_tests, start_desktop_for, wait_until
-from desktop_support.game import EXECUTABLE
+from desktop_support.game import BOX_TITLE, EXECUTABLE
 
 OUTPUT = (1024, 768)
 # How long the game has to settle once sway has tiled it, and then how long it must stay quiet.
@@ -68,27 +69,27 @@ class GameUnderSway(unittest.TestCase):
         return subprocess.run(["swaymsg", "--socket", self.ipc_socket(), *arguments],
                               check=True, capture_output=True, text=True).stdout
 
-    def game_node(self):
-        """The game's main window in sway's tree (its box has the same application id), or
-        None."""
+    def game_node(self, title=TITLE):
+        """The game's window of that title in sway's tree (its main window unless told; its box
+        has the same application id), or None."""
         def nodes(node):
             yield node
             for child in node.get("nodes", []) + node.get("floating_nodes", []):
                 yield from nodes(child)
         tree = json.loads(self.swaymsg("-t", "get_tree", "--raw"))
         return next((node for node in nodes(tree)
-                     if node.get("app_id") == APP_ID and node.get("name") == TITLE), None)
+                     if node.get("app_id") == APP_ID and node.get("name") == title), None)
 
     def start_game(self):
-        display = wait_until(lambda: next((name for name in os.listdir(self.runtime)
-                                           if re.fullmatch(r"wayland-\d+", name)), None),
-                             "sway's Wayland socket", alive=self.sway)
+        self.display = wait_until(lambda: next((name for name in os.listdir(self.runtime)
+                                                if re.fullmatch(r"wayland-\d+", name)), None),
+                                  "sway's Wayland socket", alive=self.sway)
         self.log = tempfile.TemporaryFile(mode="w+")
         self.addCleanup(self.log.close)
         # As a sway session starts a program: XDG_SESSION_TYPE says Wayland, and the game takes
         # it.
         self.game = self.desktop.spawn(EXECUTABLE, stderr=self.log, env=dict(
-            self.env, WAYLAND_DISPLAY=display, XDG_SESSION_TYPE="wayland",
+            self.env, WAYLAND_DISPLAY=self.display, XDG_SESSION_TYPE="wayland",
             XDG_CURRENT_DESKTOP="sway", WAYLAND_DEBUG="client"))
         self.addCleanup(self.desktop.end_process, self.game)
         return wait_until(self.game_node, "the game's window in sway's tree", alive=self.game)
@@ -123,6 +124,26 @@ class GameUnderSway(unittest.TestCase):
         self.swaymsg(f"[app_id={APP_ID}]", "floating", "enable")
         wait_until(lambda: self.game_node()["type"] == "floating_con", "the window to float")
         self.assert_requests_stop(before + 3)
+
+    def type_keys(self, *arguments):
+        """Keys as sway's keyboard gives them to its focused window: through wtype, a virtual
+        keyboard of sway's."""
+        typed = subprocess.run(["wtype", *arguments], capture_output=True, text=True,
+                               env=dict(self.env, WAYLAND_DISPLAY=self.display))
+        self.assertEqual(typed.returncode, 0, f"wtype {arguments}: {typed.stderr}")
+
+    def test_the_window_behind_the_box_taking_the_keyboard_leaves_the_keys_to_the_box(self):
+        # As sway does when that window is clicked.
+        self.start_game()
+        self.type_keys("12")
+        self.type_keys("-k", "Return")
+        wait_until(lambda: (self.game_node(BOX_TITLE) or {}).get("focused"),
+                   "sway to focus the message box", alive=self.game)
+        self.swaymsg(f'[app_id="{APP_ID}" title="^{TITLE}$"]', "focus")
+        wait_until(lambda: self.game_node()["focused"], "sway to focus the window behind")
+        self.type_keys("-k", "Return")
+        wait_until(lambda: self.game_node(BOX_TITLE) is None, "Enter to dismiss the box",
+                   alive=self.game)
 
 
 if __name__ == "__main__":

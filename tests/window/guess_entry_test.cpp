@@ -2,8 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
 #include <QApplication>
+#include <QDialog>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include "game/game.h"
 #include "refusals.h"
@@ -77,6 +80,70 @@ private slots:
         const QList<SeenBox> boxes =
             pressWatchingBoxes(*form_, Qt::Key_Return, Qt::NoModifier, Qt::Key_Escape);
         QCOMPARE(boxes.size(), 1);
+        QCOMPARE(game::GameState.Attempts, 1);
+        QCOMPARE(form_->Edit1->text(), QString());
+    }
+
+    void keysOnTheWindowBehindTheBox_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("repeat");
+        QTest::addColumn<bool>("boxHadKeyboard");
+        QTest::addColumn<bool>("dismisses");
+        const int enter = Qt::Key_Return;
+        const int none = Qt::NoModifier;
+        QTest::newRow("enter") << enter << none << false << true << true;
+        QTest::newRow("keypad enter")
+            << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << true << true;
+        QTest::newRow("escape") << int(Qt::Key_Escape) << none << false << true << true;
+        QTest::newRow("space") << int(Qt::Key_Space) << none << false << true << false;
+        // The Enter that opened the box, still held down.
+        QTest::newRow("enter held") << enter << none << true << true << false;
+        QTest::newRow("enter before the box had the keyboard")
+            << enter << none << false << false << false;
+    }
+
+    // As under a compositor that gives the keyboard to the window behind the box when that
+    // window is clicked.
+    void keysOnTheWindowBehindTheBox()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, repeat);
+        QFETCH(bool, boxHadKeyboard);
+        QFETCH(bool, dismisses);
+        bool sent = false;
+        bool leftUp = false;
+        QTimer poll;
+        poll.setInterval(0);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* const box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (box == nullptr || sent) {
+                return;
+            }
+            sent = true;
+            QWindow* const behind = form_->windowHandle();
+            if (boxHadKeyboard) {
+                QTRY_COMPARE(QGuiApplication::focusWindow(), box->windowHandle());
+                behind->requestActivate();
+            }
+            // Before the box has the keyboard, the window behind still has it.
+            QTRY_COMPARE(QGuiApplication::focusWindow(), behind);
+            const auto keyModifiers = Qt::KeyboardModifiers(modifiers);
+            QTest::simulateEvent(behind, true, key, keyModifiers, {}, repeat);
+            QTest::simulateEvent(behind, false, key, keyModifiers, {}, repeat);
+            // A key that goes nowhere would leave the game behind the box for good.
+            QTimer::singleShot(1000, box, [&leftUp, box] {
+                leftUp = true;
+                box->reject();
+            });
+        });
+        poll.start();
+        typeText(*form_, QStringLiteral("12"));
+        press(*form_, Qt::Key_Return);
+        QVERIFY(sent);
+        QCOMPARE(leftUp, !dismisses);
         QCOMPARE(game::GameState.Attempts, 1);
         QCOMPARE(form_->Edit1->text(), QString());
     }
