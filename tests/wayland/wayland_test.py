@@ -4,10 +4,12 @@
 """The game under a Wayland compositor: Weston runs as a window of the tests' own X server (its
 X11 back end gives it a real keyboard and pointer, which its headless back end lacks), the game
 runs on Qt's Wayland platform, and the tests drive it with real X input through Weston and read it
-through the accessibility tree and screenshots."""
+through the accessibility tree and screenshots. A failing test also prints what the game heard of
+the keyboard and which windows it made, from its own protocol log."""
 
 import os
 import re
+import sys
 import tempfile
 import time
 import unittest
@@ -39,9 +41,13 @@ class GameUnderWayland(unittest.TestCase):
                    "Weston's socket")
         cls.weston = wait_until(cls.weston_window, "Weston's window")
         # As a Weston session starts a program: the game takes Wayland there, with an X server
-        # named beside it all the same.
-        game = cls.desktop.spawn(EXECUTABLE, env=dict(env, WAYLAND_DISPLAY="wayland-test",
-                                                      XDG_SESSION_TYPE="wayland"))
+        # named beside it all the same. Its side of the Wayland conversation is kept, to say
+        # where keys went when a test fails.
+        cls.protocol_log = tempfile.TemporaryFile(mode="w+")
+        cls.addClassCleanup(cls.protocol_log.close)
+        game = cls.desktop.spawn(EXECUTABLE, stderr=cls.protocol_log, env=dict(
+            env, WAYLAND_DISPLAY="wayland-test", XDG_SESSION_TYPE="wayland",
+            WAYLAND_DEBUG="client"))
         wait_until(lambda: cls.a11y.find(cls.a11y.application(APP_ID), "frame"),
                    "the game's window", alive=game)
 
@@ -50,6 +56,18 @@ class GameUnderWayland(unittest.TestCase):
         tree = cls.desktop.x("xwininfo", "-root", "-tree")
         match = re.search(r"(0x[0-9a-f]+) \"Weston Compositor[^\"]*\"", tree)
         return match.group(1) if match else None
+
+    def run(self, result=None):
+        failures = len(result.failures) + len(result.errors) if result else 0
+        outcome = super().run(result)
+        if result and len(result.failures) + len(result.errors) > failures:
+            self.protocol_log.seek(0)
+            heard = [line for line in self.protocol_log if re.search(
+                r"wl_keyboard[@#]\d+\.(enter|leave|key)\(|\.get_toplevel\(|xdg_toplevel[@#]\d+\."
+                r"(destroy|set_title)\(", line)]
+            sys.stderr.write("--- the game's last keyboard events and windows ---\n" +
+                             "".join(heard[-40:]))
+        return outcome
 
     def app(self):
         return self.a11y.application(APP_ID)
