@@ -58,9 +58,11 @@ class GameUnderWayland(unittest.TestCase):
         return match.group(1) if match else None
 
     def run(self, result=None):
-        failures = len(result.failures) + len(result.errors) if result else 0
+        def failed():
+            return len(result.failures) + len(result.errors) if result else 0
+        before = failed()
         outcome = super().run(result)
-        if result and len(result.failures) + len(result.errors) > failures:
+        if failed() > before:
             self.protocol_log.seek(0)
             heard = [line for line in self.protocol_log if re.search(
                 r"wl_keyboard[@#]\d+\.(enter|leave|key)\(|\.get_toplevel\(|xdg_toplevel[@#]\d+\."
