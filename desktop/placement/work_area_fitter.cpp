@@ -169,8 +169,8 @@ void WorkAreaFitter::fit()
     const std::optional<X11Frame> x11 = x11FrameOf(window_);
     const std::optional<QRect> x11Area = x11WorkArea();
     if (x11Area && (!x11 || !leavesAClientArea(*x11Area, x11->borders))) {
-        // The frame cannot be known; Qt's own idea of it comes from the same extents. The window
-        // stays as it is until the extents are believable again.
+        // The work area or the frame cannot be known; Qt's own idea of each comes from the same
+        // properties. The window stays as it is until they are believable again.
         rounds_.settle();
         return;
     }

@@ -165,6 +165,18 @@ QRect withoutOtherMonitorsPanels(const QRect& area, const QRect& monitor,
     return monitor.marginsRemoved(QMargins(cut[0], cut[1], cut[2], cut[3]));
 }
 
+// The screen as it is now: its size in the connection's setup is the size it had when the
+// connection was made.
+QRect screenNow(xcb_connection_t* connection, const xcb_screen_t* screen)
+{
+    const X11Reply<xcb_get_geometry_reply_t> reply(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, screen->root), nullptr));
+    if (!reply) {
+        return {0, 0, screen->width_in_pixels, screen->height_in_pixels};
+    }
+    return {0, 0, reply->width, reply->height};
+}
+
 } // namespace
 
 std::optional<QRect> x11WorkArea()
@@ -174,8 +186,15 @@ std::optional<QRect> x11WorkArea()
         return std::nullopt;
     }
     const xcb_screen_t* const screen = ewmh->screens[0];
+    const std::optional<QRect> publishedNow = publishedWorkArea(ewmh);
+    if (publishedNow && !screenNow(ewmh->connection, screen).contains(*publishedNow)) {
+        // Published for the screen's old size: after a new size, mutter 43 fits the windows
+        // first and publishes the new work area later (once more than 250 ms later in a loaded
+        // CI run), and that old area cut to the new screen would be the whole screen.
+        return QRect();
+    }
     const Monitors found = monitors(ewmh->connection, screen);
-    const QRect published = publishedWorkArea(ewmh).value_or(found.primary) & found.primary;
+    const QRect published = publishedNow.value_or(found.primary) & found.primary;
     if (published.isEmpty()) {
         return found.primary;
     }

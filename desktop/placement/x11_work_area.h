@@ -8,7 +8,8 @@
 #include <QRect>
 
 // The primary monitor's work area in native pixels: the monitor less what the window manager
-// keeps for panels on it. Empty when the program does not run on X11.
+// keeps for panels on it. None when the program does not run on X11, and an empty rectangle while
+// the work area published reaches past the screen, as one published for its old, larger size does.
 //
 // The window manager publishes one work area for the whole desktop (_NET_WORKAREA), which a panel
 // on another monitor cuts short too; an edge cut only by panels whose struts lie on other monitors

@@ -360,6 +360,22 @@ class WindowPlacement(unittest.TestCase):
                                    ",".join(map(str, extents)))
                 self.wait_fitted("the extents were put back")
 
+    def test_a_work_area_past_the_screen_is_waited_out(self):
+        # After a new, smaller screen size, mutter 43 fits its windows to the screen a moment
+        # before it publishes the new work area; the old one, cut to the screen, is the whole
+        # screen, and a window fitted to that would cover the panel, and be fitted back.
+        published = self.desktop.x("xprop", "-root", "_NET_WORKAREA").partition("=")[2].strip()
+        client = self.desktop.client_area(self.window)
+        try:
+            self.desktop.x("xprop", "-root", "-format", "_NET_WORKAREA", "32c", "-set",
+                           "_NET_WORKAREA", "0, 0, 1600, 1170")
+            self.assertEqual(self.desktop.geometry_changes(self.window, QUIET_SECONDS), [])
+            self.assertEqual(self.desktop.client_area(self.window), client, "the client area")
+        finally:
+            self.desktop.x("xprop", "-root", "-format", "_NET_WORKAREA", "32c", "-set",
+                           "_NET_WORKAREA", published)
+        self.wait_fitted("the work area was put back")
+
     def test_size_limits_written_from_outside_are_dropped(self):
         width, height = self.desktop.screen_size()
         cases = {
