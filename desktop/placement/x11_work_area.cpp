@@ -165,12 +165,13 @@ QRect withoutOtherMonitorsPanels(const QRect& area, const QRect& monitor,
     return monitor.marginsRemoved(QMargins(cut[0], cut[1], cut[2], cut[3]));
 }
 
-// The screen as it is now: its size in the connection's setup is the size it had when the
-// connection was made.
-QRect screenNow(xcb_connection_t* connection, const xcb_screen_t* screen)
+// The screen's size as it is now. The connection's setup keeps the size the screen had when the
+// connection was made (seen after xrandr with Qt 6.4, Debian 12).
+QRect screenNow(xcb_connection_t* connection, xcb_get_geometry_cookie_t cookie,
+                const xcb_screen_t* screen)
 {
     const X11Reply<xcb_get_geometry_reply_t> reply(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, screen->root), nullptr));
+        xcb_get_geometry_reply(connection, cookie, nullptr));
     if (!reply) {
         return {0, 0, screen->width_in_pixels, screen->height_in_pixels};
     }
@@ -186,20 +187,23 @@ std::optional<QRect> x11WorkArea()
         return std::nullopt;
     }
     const xcb_screen_t* const screen = ewmh->screens[0];
-    const std::optional<QRect> publishedNow = publishedWorkArea(ewmh);
-    if (publishedNow && !screenNow(ewmh->connection, screen).contains(*publishedNow)) {
+    // Asked before the work area, so that both answers come in one wait.
+    const xcb_get_geometry_cookie_t screenCookie = xcb_get_geometry(ewmh->connection, screen->root);
+    const std::optional<QRect> published = publishedWorkArea(ewmh);
+    const QRect screenArea = screenNow(ewmh->connection, screenCookie, screen);
+    if (published && !screenArea.contains(*published)) {
         // Published for the screen's old size: after a new size, mutter 43 fits the windows
         // first and publishes the new work area later (once more than 250 ms later in a loaded
         // CI run), and that old area cut to the new screen would be the whole screen.
         return QRect();
     }
     const Monitors found = monitors(ewmh->connection, screen);
-    const QRect published = publishedNow.value_or(found.primary) & found.primary;
-    if (published.isEmpty()) {
+    const QRect area = published.value_or(found.primary) & found.primary;
+    if (area.isEmpty()) {
         return found.primary;
     }
     if (found.count < 2) {
-        return published;
+        return area;
     }
-    return withoutOtherMonitorsPanels(published, found.primary, panelStruts(ewmh, screen));
+    return withoutOtherMonitorsPanels(area, found.primary, panelStruts(ewmh, screen));
 }
