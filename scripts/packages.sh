@@ -29,7 +29,14 @@ install_test_packages=(desktop-file-utils appstream appstream-compose librsvg2-c
 # GoogleTest's sources and run under Wine, on Xvfb, with xdotool and ImageMagick from outside.
 windows_build_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix icoutils zip msitools wixl
     faketime dpkg-dev)
-windows_test_packages=("${windows_build_packages[@]}" googletest wine wine64 fonts-wine
+# Debian's testing release, forky, has no Wine (its index of 2026-10-30 has no wine package):
+# there the Windows game is built, and its tests are not run.
+debian_release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+case $debian_release in
+bookworm | trixie) wine_packages=(wine wine64 fonts-wine) ;;
+*) wine_packages=() ;;
+esac
+windows_test_packages=("${windows_build_packages[@]}" googletest "${wine_packages[@]}"
     fonts-liberation xvfb xdotool imagemagick python3 util-linux)
 # Benchmarks are built with the tests so they keep compiling (the start-up timer watches paints
 # through the X DAMAGE extension); the static checks use clang's tools, and git for the files
@@ -39,9 +46,8 @@ test_packages=("${build_packages[@]}" fonts-croscore fonts-urw-base35 libgtest-d
     libxcb-damage0-dev libbenchmark-dev "${desktop_test_packages[@]}"
     "${install_test_packages[@]}" "${windows_test_packages[@]}" clang-format clang-tidy git)
 # clang's runtime (libFuzzer, the sanitizers): libclang-rt-14-dev on Debian 12, libclang-rt-dev
-# on Debian 13. There KWin's global shortcut daemon is a package of its own, which KWin does not
-# pull in.
-debian_release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+# on Debian 13 and later. There KWin's global shortcut daemon is a package of its own, which
+# KWin does not pull in.
 if [ "$debian_release" = bookworm ]; then
     clang_runtime=libclang-rt-14-dev
 else
