@@ -69,7 +69,13 @@ class NoXServer(Exception):
 
 
 class NoWindowManager(Exception):
-    """Raised when the window manager asked for cannot run here; its tests are then skipped."""
+    """Raised when the window manager asked for is not installed here, or is one that cannot
+    manage an X server; its tests are then skipped."""
+
+
+class WindowManagerFailed(AssertionError):
+    """Raised when the window manager asked for is installed and did not take over the screen:
+    its tests fail."""
 
 
 class ProcessEnded(AssertionError):
@@ -89,13 +95,15 @@ except ImportError:  # without PyGObject, nothing reads accessibles
 
 def wait_until(predicate, what, timeout=WAIT_SECONDS, alive=None):
     """Polls predicate until it returns something true; fails naming what was awaited. With
-    alive, a process, fails at once when that process has ended."""
+    alive, a process or a tuple of them, fails at once when one of them has ended."""
     deadline = time.monotonic() + timeout
     last = None
+    processes = alive if isinstance(alive, tuple) else () if alive is None else (alive,)
     while time.monotonic() < deadline:
-        if alive is not None and alive.poll() is not None:
-            raise ProcessEnded(f"{alive.args[0]} ended with status {alive.returncode} while "
-                               f"waiting for {what}")
+        for process in processes:
+            if process.poll() is not None:
+                raise ProcessEnded(f"{process.args[0]} ended with status {process.returncode} "
+                                   f"while waiting for {what}")
         try:
             last = predicate()
         except _NOT_YET as error:
@@ -198,7 +206,7 @@ class Desktop:
                 self.start_server()
                 self.start_window_manager()
                 break
-            except NoWindowManager:
+            except WindowManagerFailed:
                 if attempt == 2:
                     raise
                 self.end_processes()
@@ -242,6 +250,8 @@ class Desktop:
         self.env["KWIN_COMPOSE"] = "N"  # KWin without compositing, as on a plain X server
         self.env["KDE_DEBUG"] = "1"  # and without a crash handler that starts it again
         command = WINDOW_MANAGERS[self.window_manager]
+        if self.window_manager == "mutter":
+            self.check_mutter_runs_on_x11()
         if self.window_manager == "kwin" and SHORTCUT_DAEMONS:
             self.spawn(SHORTCUT_DAEMONS[0])
             wait_until(lambda: self.session_bus_has("org.kde.kglobalaccel"),
@@ -256,7 +266,21 @@ class Desktop:
                        self.supporting_wm_check(), f"{command[0]} to take over the screen",
                        START_SECONDS, alive=manager)
         except AssertionError as error:
-            raise NoWindowManager(f"{command[0]} did not start: {error}") from error
+            raise WindowManagerFailed(f"{command[0]} did not start: {error}") from error
+
+    def check_mutter_runs_on_x11(self):
+        """GNOME runs only on Wayland from mutter 49 on, and mutter no longer manages an X
+        server: it has no --x11 then."""
+        try:
+            usage = subprocess.run(["mutter", "--help"], env=self.env, capture_output=True,
+                                   text=True, timeout=WAIT_SECONDS, check=False).stdout
+            version = subprocess.run(["mutter", "--version"], env=self.env, capture_output=True,
+                                     text=True, timeout=WAIT_SECONDS, check=False).stdout
+        except OSError as error:
+            raise NoWindowManager(f"mutter could not be run: {error}") from error
+        if "--x11" not in usage:
+            raise NoWindowManager(f"{version.splitlines()[0] if version else 'this mutter'} "
+                                  "cannot manage an X server: it has no --x11")
 
     def session_bus_has(self, name):
         reply = subprocess.run(
