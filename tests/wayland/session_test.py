@@ -4,7 +4,9 @@
 """The game in the Wayland sessions of GNOME and KDE, as their own compositors run them: mutter
 or KWin (BAC_COMPOSITOR), each with Xwayland, nested in the tests' own X server, at scale 1 or 2
 (BAC_SCALE). The tests give real input to the host server, which the compositor passes on as a
-session's keyboard and pointer would, and read the game through Xwayland.
+session's keyboard and pointer would, and read the game through Xwayland. A mutter that no longer
+nests (mutter 50) runs headless instead, and takes the input through its remote desktop
+interface (headless_mutter.py).
 
 The game is started as such a session starts a program (WAYLAND_DISPLAY, XDG_SESSION_TYPE,
 XDG_CURRENT_DESKTOP and DISPLAY set, QT_QPA_PLATFORM not), and so runs on X11 through Xwayland.
@@ -24,6 +26,8 @@ from desktop_support.desktop import (WAIT_SECONDS, Desktop, MapRecorder, run_tes
                                      start_desktop_for, wait_until)
 from desktop_support.game import EXECUTABLE, box_of, fits, wait_fitted, wait_for_window
 
+import headless_mutter
+
 COMPOSITOR = os.environ.get("BAC_COMPOSITOR", "mutter")
 DESKTOP = {"mutter": "GNOME", "kwin": "KDE"}[COMPOSITOR]
 # The compositor's scale (BAC_SCALE); the output is the larger at scale 2, so that its work area
@@ -37,9 +41,23 @@ KEYS = {"mutter": ["super+Left", "super+Right"],
         "kwin": ["super+Left", "super+Right", "super+Up", "super+Down"]}
 
 
+def nests():
+    """Whether the compositor runs in a window of the host's: KWin does, and mutter did up to
+    mutter 48 (Debian 13); mutter 50 (Debian forky) has no --nested."""
+    return COMPOSITOR != "mutter" or "--nested" in subprocess.run(
+        ["mutter", "--help"], capture_output=True, text=True, timeout=WAIT_SECONDS,
+        check=False).stdout
+
+
+NESTED = nests()
+
+
 def compositor_command(host_display, runtime, config):
-    if COMPOSITOR == "mutter":
+    if COMPOSITOR == "mutter" and NESTED:
         return ["dbus-run-session", "--", "mutter", "--wayland", "--nested",
+                f"--wayland-display={SOCKET}"]
+    if COMPOSITOR == "mutter":  # on the tests' session bus, which its input comes through
+        return ["mutter", "--wayland", "--headless", f"--virtual-monitor={OUTPUT[0]}x{OUTPUT[1]}",
                 f"--wayland-display={SOCKET}"]
     # With --scale=2 alone, KWin 6.3 makes its windowed output twice as large at scale 1: it takes
     # the scale from its output configuration. KWin 5.27 gives the scale --scale asks, with the
@@ -114,6 +132,44 @@ def process_name(pid):
         return ""
 
 
+class HostInput:
+    """Real input to the host X server, which a nested compositor passes on to its session as a
+    keyboard and pointer would. Points are given in the session's X pixels, which at a
+    compositor's scale may count logical pixels: ratio of the host's pixels each."""
+
+    def __init__(self, host, output, ratio):
+        self.host, self.output, self.ratio = host, output, ratio
+
+    def host_point(self, x, y):
+        left, top = self.host.client(self.output)
+        return str(left + round(x * self.ratio)), str(top + round(y * self.ratio))
+
+    def focus(self):
+        self.host.xdotool("windowactivate", "--sync", str(self.output))
+
+    def move(self, x, y):
+        self.host.xdotool("mousemove", *self.host_point(x, y))
+
+    def button(self, button, pressed):
+        self.host.xdotool("mousedown" if pressed else "mouseup", button)
+
+    def point_at(self, x, y):
+        # A nested compositor learns where the pointer is as it moves in its window.
+        for step in (8, 4, 0):
+            self.move(x + step, y + step)
+            time.sleep(0.05)
+
+    def click(self, x, y, button="1", repeat=1):
+        self.point_at(x, y)
+        self.host.xdotool("click", "--repeat", str(repeat), "--delay", "80", button)
+
+    def key(self, combination):
+        self.host.xdotool("key", combination)
+
+    def type(self, text):
+        self.host.xdotool("type", "--delay", "40", text)
+
+
 class Session(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -130,9 +186,15 @@ class Session(unittest.TestCase):
             env=env)
         wait_until(lambda: os.path.exists(os.path.join(runtime.name, SOCKET)),
                    f"{COMPOSITOR}'s Wayland socket", alive=compositor)
+        if not NESTED:
+            wait_until(headless_mutter.is_up, "mutter's display configuration and remote desktop",
+                       alive=compositor)
+            if SCALE != 1:
+                headless_mutter.set_scale(SCALE)
         number = wait_until(lambda: x_displays_of_session(compositor.pid),
                             f"{COMPOSITOR}'s Xwayland", alive=compositor)[0]
-        cls.output = wait_until(lambda: cls.compositor_window(compositor),
+        if NESTED:
+            output = wait_until(lambda: cls.compositor_window(compositor),
                                 f"{COMPOSITOR}'s window", alive=compositor)
 
         # The session as its programs see it, read through Xwayland.
@@ -152,6 +214,13 @@ class Session(unittest.TestCase):
                    alive=compositor)
         # What the session takes for the whole screen where no work area is published.
         cls.session.width, cls.session.height = cls.session.screen_size()
+        # A pixel of the compositor's monitor, in the session's X pixels.
+        ratio = OUTPUT[0] / cls.session.width
+        if NESTED:
+            cls.input = HostInput(cls.host, output, ratio)
+        else:
+            cls.input = headless_mutter.RemoteDesktopInput(ratio / SCALE)
+            cls.addClassCleanup(cls.input.close)
 
         cls.compositor = compositor
         cls.maps = MapRecorder(cls.session)
@@ -171,24 +240,10 @@ class Session(unittest.TestCase):
                 continue
         return None
 
-    # Real input, through the host -------------------------------------------------------------
+    # Input ------------------------------------------------------------------------------------
 
-    def host_point(self, x, y):
-        """The host's point for a point of the session's X screen, which at a compositor's scale
-        may count logical pixels."""
-        left, top = self.host.client(self.output)
-        ratio = OUTPUT[0] / self.session.screen_size()[0]
-        return str(left + round(x * ratio)), str(top + round(y * ratio))
-
-    def pointer_to(self, x, y):
-        # A nested compositor learns where the pointer is as it moves in its window.
-        for step in (8, 4, 0):
-            self.host.xdotool("mousemove", *self.host_point(x + step, y + step))
-            time.sleep(0.05)
-
-    def click(self, x, y, button="1", repeat="1"):
-        self.pointer_to(x, y)
-        self.host.xdotool("click", "--repeat", repeat, "--delay", "80", button)
+    def click(self, x, y, repeat=1):
+        self.input.click(x, y, repeat=repeat)
 
     def title_point(self):
         x, y, width, _ = self.session.frame(self.window)
@@ -197,7 +252,7 @@ class Session(unittest.TestCase):
 
     def click_into_the_guess_box(self):
         x, y = self.session.client(self.window)
-        self.host.xdotool("windowactivate", "--sync", str(self.output))
+        self.input.focus()
         self.click(x + 320, y + 40)
 
     def frame_pixels(self):
@@ -243,15 +298,15 @@ class Session(unittest.TestCase):
     def test_2_stays_so_after_a_title_drag_and_a_double_click(self):
         self.wait_fitted("at the start")
         x, y = self.title_point()
-        self.pointer_to(x, y)
-        self.host.xdotool("mousedown", "1")
+        self.input.point_at(x, y)
+        self.input.button("1", True)
         time.sleep(0.3)
         for step in range(1, 7):
-            self.host.xdotool("mousemove", *self.host_point(x + 20 * step, y + 15 * step))
+            self.input.move(x + 20 * step, y + 15 * step)
             time.sleep(0.05)
-        self.host.xdotool("mouseup", "1")
+        self.input.button("1", False)
         self.wait_fitted("a title bar drag")
-        self.click(*self.title_point(), repeat="2")
+        self.click(*self.title_point(), repeat=2)
         time.sleep(0.5)
         self.wait_fitted("a double-click on the title")
 
@@ -263,7 +318,7 @@ class Session(unittest.TestCase):
                 # Each key must have reached the desktop: it gave the window another size.
                 for _ in range(3):
                     sizes = self.session.configures(self.window)
-                    self.host.xdotool("key", key)
+                    self.input.key(key)
                     time.sleep(1)
                     given = sizes()
                     if any(size != given[-1] for size in given):
@@ -281,8 +336,8 @@ class Session(unittest.TestCase):
 
     def test_4_the_message_box_is_centred_and_its_dismissing_key_goes_no_further(self):
         self.click_into_the_guess_box()
-        self.host.xdotool("type", "--delay", "40", "12")
-        self.host.xdotool("key", "Return")
+        self.input.type("12")
+        self.input.key("Return")
         box = wait_until(self.box, "the message box", alive=self.game)
         actions = set(re.findall(r"_NET_WM_ACTION_(\w+)",
                                  self.session.property(box, "_NET_WM_ALLOWED_ACTIONS")))
@@ -304,7 +359,7 @@ class Session(unittest.TestCase):
         self.click(x + 400, y + 400)
         time.sleep(0.3)
         self.assertIsNotNone(self.box())
-        self.host.xdotool("key", "Return")
+        self.input.key("Return")
         wait_until(lambda: self.box() is None, "the box to be dismissed", alive=self.game)
         time.sleep(0.5)
         self.assertIsNone(self.box(), "the dismissing key refused the guess again")
