@@ -7,8 +7,9 @@ the focus in the guess box, and writes what Orca said to its standard error.
 
 Orca 43 (Debian 12) and Orca 48 (Debian 13) word their own part differently: a button is a "push
 button" to one and a "button" to the other, and the older one ends each piece it pauses after
-with a full stop. What is heard is compared in one form, with the button a "button", no full
-stop and "notification" joined to the news it announces. Run in Russian (as
+with a full stop; Orca 51 (Debian forky) follows the box's button with its key. What is heard is
+compared in one form, with the button a "button", no full stop, no key after a button and
+"notification" joined to the news it announces. Run in Russian (as
 BAC_SCREEN_READER_LOCALE asks), Orca's own words are first put back into English."""
 
 import itertools
@@ -61,10 +62,12 @@ def in_english(line):
 
 
 def one_form(said):
-    """What Orca said, in the one form both versions are compared in."""
+    """What Orca said, in the one form every version is compared in."""
     heard = []
     for line in said:
         line = in_english(line.removesuffix(".")).replace(" push button", " button")
+        if line == "Enter" and heard and heard[-1].endswith(" button"):
+            continue  # Orca 51 follows the name of the box's button with its key
         if heard and heard[-1] == "notification":
             heard[-1] += f" {line}"
         else:
@@ -237,9 +240,11 @@ class ByEar(unittest.TestCase):
         heard = " ".join(self.without_echo(
             self.press_and_hear("Return", "^notification Ответ - число ")))
         # The new caption once: with the answer on Debian 12, whose Qt does not report the
-        # focused button's new caption; from the button itself on Debian 13, whose Qt does.
+        # focused button's new caption; from the button itself on Debian 13, whose Qt does (and
+        # whose Orca, 48, names its role; Orca 51 does not).
         found = re.fullmatch(r"notification (Ответ - число [1-9]\d{3}) Продолжить|"
-                             r"Продолжить button notification (Ответ - число [1-9]\d{3})", heard)
+                             r"Продолжить(?: button)? notification (Ответ - число [1-9]\d{3})",
+                             heard)
         self.assertIsNotNone(found, heard)
         return found.group(1) or found.group(2)
 

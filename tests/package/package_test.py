@@ -190,8 +190,10 @@ class Installation(unittest.TestCase):
                      "--origin=bulls-and-cows", "--print-report=full", root)
         self.assertIn("Success!", report)
         self.assertNotIn("icon-not-found", report)
-        self.assertTrue(glob.glob(os.path.join(composed, "**", f"{APP_ID}.png"), recursive=True),
-                        report)
+        # The icon, cached as a software centre shows it: PNG, or JPEG XL from AppStream 1.2 on.
+        self.assertTrue([path for extension in ("png", "jxl") for path in
+                         glob.glob(os.path.join(composed, "**", f"{APP_ID}.{extension}"),
+                                   recursive=True)], report)
         self.check_catalog(glob.glob(os.path.join(composed, "**", "*.xml.gz"), recursive=True))
 
         desktop = Desktop(accessibility=False)

@@ -34,22 +34,25 @@ class GameUnderWayland(unittest.TestCase):
         os.chmod(cls.runtime.name, 0o700)
         env = cls.desktop.env
         env["XDG_RUNTIME_DIR"] = cls.runtime.name
-        cls.desktop.spawn("weston", "--backend=x11-backend.so", "--use-pixman", "--no-config",
-                          "--socket=wayland-test", f"--width={OUTPUT[0]}",
-                          f"--height={OUTPUT[1]}", "--idle-time=0")
+        cls.weston_process = cls.desktop.spawn(
+            "weston", "--backend=x11-backend.so", "--use-pixman", "--no-config",
+            "--socket=wayland-test", f"--width={OUTPUT[0]}", f"--height={OUTPUT[1]}",
+            "--idle-time=0")
         wait_until(lambda: os.path.exists(os.path.join(cls.runtime.name, "wayland-test")),
-                   "Weston's socket")
-        cls.weston = wait_until(cls.weston_window, "Weston's window")
+                   "Weston's socket", alive=cls.weston_process)
+        cls.weston = wait_until(cls.weston_window, "Weston's window", alive=cls.weston_process)
         # As a Weston session starts a program: the game takes Wayland there, with an X server
         # named beside it all the same. Its side of the Wayland conversation is kept, to say
         # where keys went when a test fails.
         cls.protocol_log = tempfile.TemporaryFile(mode="w+")
         cls.addClassCleanup(cls.protocol_log.close)
-        game = cls.desktop.spawn(EXECUTABLE, stderr=cls.protocol_log, env=dict(
+        cls.game = cls.desktop.spawn(EXECUTABLE, stderr=cls.protocol_log, env=dict(
             env, WAYLAND_DISPLAY="wayland-test", XDG_SESSION_TYPE="wayland",
             WAYLAND_DEBUG="client"))
+        # Every wait fails at once, naming which, when Weston or the game has ended.
+        cls.running = (cls.weston_process, cls.game)
         wait_until(lambda: cls.a11y.find(cls.a11y.application(APP_ID), "frame"),
-                   "the game's window", alive=game)
+                   "the game's window", alive=cls.running)
 
     @classmethod
     def weston_window(cls):
@@ -106,7 +109,7 @@ class GameUnderWayland(unittest.TestCase):
             pixel = self.weston_picture()
             return [x for x in range(OUTPUT[0]) if pixel(x, row) == (0, 0, 0)]
         # The window is in the accessibility tree before Weston shows its first frame.
-        black = wait_until(black_in_the_row, "the game's first frame")
+        black = wait_until(black_in_the_row, "the game's first frame", alive=self.running)
         self.assertGreater(len(black), OUTPUT[0] * 9 // 10)
         self.assertLess(min(black), 10)
         self.assertGreater(max(black), OUTPUT[0] - 10)
@@ -116,18 +119,21 @@ class GameUnderWayland(unittest.TestCase):
         time.sleep(0.3)
         self.desktop.xdotool("type", "--delay", "30", "1234")
         self.desktop.xdotool("key", "Return")
-        window = wait_until(lambda: self.a11y.find(self.app(), "frame")[0], "the window")
+        window = wait_until(lambda: self.a11y.find(self.app(), "frame")[0], "the window",
+                            alive=self.running)
         wait_until(lambda: any(label.name.startswith("\n1234 - ")
                                for label in self.a11y.find(window, "label")),
-                   "the history line of 1234")
+                   "the history line of 1234", alive=self.running)
 
         self.desktop.xdotool("type", "--delay", "30", "12")
         self.desktop.xdotool("key", "Return")
-        alert = wait_until(lambda: self.a11y.find(self.app(), "alert"), "the message box")[0]
+        alert = wait_until(lambda: self.a11y.find(self.app(), "alert"), "the message box",
+                           alive=self.running)[0]
         self.assertEqual([label.name for label in self.a11y.find(alert, "label")],
                          ["Число должно быть четырехзначным!"])
         self.desktop.xdotool("key", "Return")
-        wait_until(lambda: not self.a11y.find(self.app(), "alert"), "the box to be dismissed")
+        wait_until(lambda: not self.a11y.find(self.app(), "alert"), "the box to be dismissed",
+                   alive=self.running)
         time.sleep(0.5)
         self.assertEqual(self.a11y.find(self.app(), "alert"), [])
 

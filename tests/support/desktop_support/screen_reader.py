@@ -19,9 +19,10 @@ import threading
 from desktop_support.desktop import START_SECONDS, WAIT_SECONDS, wait_until
 
 # How Orca logs an utterance: "SPEECH OUTPUT: '" and the text, then "'" and the voice it would
-# use, on the text's last line; a text of several lines goes on over several lines of the log.
+# use, on the text's last line; a text of several lines goes on over several lines of the log,
+# and so, from Orca 51 on, does the voice.
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)")
-UTTERANCE_END = re.compile(r"'\s*(\[?\{.*\}\]?)?\s*$")
+UTTERANCE_END = re.compile(r"'\s*(\[?\{.*)?$")
 
 
 class NoScreenReader(Exception):
@@ -61,6 +62,7 @@ class ScreenReader:
         self._settings = tempfile.TemporaryDirectory(prefix="orca-settings-")
         self._follower = None
         self._utterance = None  # the lines of an utterance not yet at its end
+        self._voice_depth = 0  # how many of the braces of a voice's settings are still open
 
     def start(self):
         for program in ("orca", "unshare"):
@@ -112,6 +114,9 @@ class ScreenReader:
         os.close(master)
 
     def _take(self, line):
+        if self._voice_depth > 0:
+            self._voice_depth += line.count("{") - line.count("}")
+            return
         if self._utterance is None:
             found = UTTERANCE.search(line)
             if found is None:
@@ -125,6 +130,8 @@ class ScreenReader:
             self._utterance.append(rest)
             return
         self._utterance.append(rest[:end.start()])
+        voice = end.group(1) or ""
+        self._voice_depth = voice.count("{") - voice.count("}")
         with self._lock:
             self.lines.append("\n".join(self._utterance).strip())
         self._utterance = None
