@@ -42,6 +42,8 @@ BUTTON_CAPTIONS = ("Сдаюсь!", "Продолжить")
 # A player's pace: a key every so often, and a breath before Enter. (Orca takes a digit that it
 # hears of after Enter for text the program typed, and says it again.)
 KEY_DELAY_MS = 150
+KEY_MIN_HOLD_SECONDS = 0.1
+KEY_HOLD_SECONDS = 0.4  # less than the X server's delay before a held key repeats (660 ms)
 BEFORE_ENTER_SECONDS = 0.3
 # After the last thing Orca is waited for, how long nothing else may follow.
 QUIET_SECONDS = 1.0
@@ -136,7 +138,19 @@ class ByEar(unittest.TestCase):
     # Playing by ear ----------------------------------------------------------------------------
 
     def press(self, key):
-        self.desktop.xdotool("key", "--clearmodifiers", key)
+        """Presses the key (or keys joined by "+") and holds it for a moment, and on until Orca
+        says something, for at most KEY_HOLD_SECONDS. Orca 51 takes a flat review command handled
+        after the key's release for one that begins the review again at the focus, as its log
+        says ("is last input event: False"), and handles it late enough for that when the
+        release comes at once."""
+        mark = self.orca.mark()
+        deadline = time.monotonic() + KEY_HOLD_SECONDS
+
+        def until_heard():
+            time.sleep(KEY_MIN_HOLD_SECONDS)
+            while not self.orca.said_since(mark) and time.monotonic() < deadline:
+                time.sleep(0.02)
+        self.desktop.hold_keys(key, until_heard)
 
     def type(self, text):
         self.desktop.xdotool("type", "--delay", str(KEY_DELAY_MS), text)
@@ -227,11 +241,13 @@ class ByEar(unittest.TestCase):
             lines += line
             line = self.press_and_hear("KP_Prior", ".")
         self.press_and_hear("KP_Subtract", "Leaving flat review")
-        # The history's first line is empty; beside its second stand the prompt and the box
-        # named by it.
+        # Orca 51 reads the window's title above the window. The history's first line is empty;
+        # beside its second stand the prompt and the box named by it, which Orca 51 reads once.
+        if lines[0] == TITLE:
+            lines.pop(0)
         if lines[0] == "blank":
             lines.pop(0)
-        self.assertEqual(lines[0], f"{PROMPT} {PROMPT}", lines)
+        self.assertIn(lines[0], (f"{PROMPT} {PROMPT}", PROMPT), lines)
         return lines[1:]
 
     def give_up(self):

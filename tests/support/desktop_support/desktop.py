@@ -505,6 +505,34 @@ class Desktop:
         finally:
             connection.close()
 
+    def hold_keys(self, combination, held, pause=0.05):
+        """Presses the keys of the combination (key names joined by "+", such as "Insert+KP_Enter";
+        "alt" for the left Alt) in turn, pause seconds apart, calls held(), and lets go of them
+        in the reverse order.
+        Each key is its keysym's first key code, with no other modifier than those the
+        combination names: xdotool presses Alt with KP_Subtract on Debian forky's key map."""
+        from Xlib import X, XK, display  # pylint: disable=import-outside-toplevel
+        from Xlib.ext import xtest  # pylint: disable=import-outside-toplevel
+        connection = display.Display(self.env["DISPLAY"])
+        try:
+            codes = []
+            for name in combination.split("+"):
+                keysym = XK.string_to_keysym({"alt": "Alt_L"}.get(name, name))
+                codes.append(connection.keysym_to_keycode(keysym))
+                if not keysym or not codes[-1]:
+                    raise ValueError(f"no key {name!r} in the key map")
+            for code in codes:
+                xtest.fake_input(connection, X.KeyPress, code)
+                connection.sync()
+                time.sleep(pause)
+            held()
+            for code in reversed(codes):
+                xtest.fake_input(connection, X.KeyRelease, code)
+                connection.sync()
+                time.sleep(pause)
+        finally:
+            connection.close()
+
     def set_size_hints(self, window, **fields):
         """Writes the window's WM_NORMAL_HINTS from outside, as another client could: the flags and
         the fields of ICCCM's WM_SIZE_HINTS named (for example width_inc=10)."""
