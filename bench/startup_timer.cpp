@@ -22,6 +22,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <sys/wait.h>
@@ -184,7 +185,7 @@ private:
         }
         const uint8_t* const now = xcb_get_image_data(image);
         const uint8_t* const before = xcb_get_image_data(snapshot_.get());
-        for (std::ptrdiff_t row = 0; row < area.height; ++row) {
+        for (std::ptrdiff_t row = 0; std::cmp_less(row, area.height); ++row) {
             if (std::memcmp(now + row * rowBytes,
                             before + (area.y + row) * snapshotRowBytes + std::ptrdiff_t{area.x} * 4,
                             static_cast<size_t>(rowBytes)) != 0) {
@@ -238,8 +239,8 @@ bool fillsWorkArea(const Display& display, xcb_window_t window)
     const auto top = static_cast<int64_t>(origin->dst_y) - extents[2];
     const int64_t width = geometry->width + extents[0] + extents[1];
     const int64_t height = geometry->height + extents[2] + extents[3];
-    return left == workArea[0] && top == workArea[1] && width == workArea[2] &&
-           height == workArea[3];
+    return std::cmp_equal(left, workArea[0]) && std::cmp_equal(top, workArea[1]) &&
+           std::cmp_equal(width, workArea[2]) && std::cmp_equal(height, workArea[3]);
 }
 
 std::optional<Sample> runOnce(const Display& display, const std::string& program)
@@ -263,7 +264,7 @@ std::optional<Sample> runOnce(const Display& display, const std::string& program
     // The program's window, once mapped by the window manager inside its frame.
     const auto adoptIfTheProgramsWindow = [&](xcb_window_t window) {
         const std::vector<uint32_t> pid = cardinals(display, window, "_NET_WM_PID");
-        if (!pid.empty() && static_cast<pid_t>(pid[0]) == child) {
+        if (!pid.empty() && std::cmp_equal(pid[0], child)) {
             client = window;
             xcb_damage_create(connection, damage, client, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
             xcb_flush(connection);
@@ -336,7 +337,7 @@ std::optional<Sample> runOnce(const Display& display, const std::string& program
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
         std::free(event);
     }
-    if (!firstPaint) {
+    if (!firstPaint || !lastPaint) {
         return std::nullopt;
     }
     const auto sinceStart = [start](Clock::time_point at) {

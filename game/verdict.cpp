@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "game/game.h"
 
@@ -19,9 +20,8 @@ constexpr std::array<std::string_view, 5> kCowsPieces = {"", "1 корова", "
 // The piece for a count, empty for one outside the table.
 std::string_view pieceFor(const std::array<std::string_view, 5>& pieces, int32_t count)
 {
-    return count >= 0 && count < static_cast<int32_t>(pieces.size())
-               ? pieces[static_cast<size_t>(count)]
-               : std::string_view();
+    return count >= 0 && std::cmp_less(count, pieces.size()) ? pieces[static_cast<size_t>(count)]
+                                                             : std::string_view();
 }
 
 } // namespace

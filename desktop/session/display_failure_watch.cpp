@@ -3,6 +3,7 @@
 
 #include "desktop/session/display_failure_watch.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -123,11 +124,11 @@ bool mattersOnlyIfTheStartFails(const HeldMessage& message)
            message.text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"));
 }
 
-enum class StartUp { failed, succeeded };
+enum class StartUp : std::uint8_t { failed, succeeded };
 
 void passOnHeld(StartUp startUp)
 {
-    const std::lock_guard lock(heldLock);
+    const std::scoped_lock lock(heldLock);
     for (const HeldMessage& message : held) {
         if (startUp == StartUp::succeeded && mattersOnlyIfTheStartFails(message)) {
             continue;
@@ -142,7 +143,7 @@ void passOnHeld(StartUp startUp)
 void watchMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type != QtFatalMsg) {
-        const std::lock_guard lock(heldLock);
+        const std::scoped_lock lock(heldLock);
         held.push_back(
             {type, context.file, context.line, context.function, context.category, text});
         return;

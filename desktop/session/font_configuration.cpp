@@ -43,7 +43,7 @@ void loadFontConfiguration()
     try {
         loader = std::jthread([&] {
             FcInit();
-            const std::lock_guard guard(lock);
+            const std::scoped_lock guard(lock);
             loaded = true;
             loadedChanged.notify_all();
         });
