@@ -335,7 +335,7 @@ class ABlindPlayerWithTwoWindows(ByEar):
         # Orca 43 says nothing of a second program that takes the focus as it opens.
         self.hear(lambda: focus(self.desktop, window))
         said = self.press_and_hear("alt+Tab", f"^{re.escape(GUESS_BOX)}$")
-        # Orca 51 names the window without its role in some runs (one of three here).
+        # Orca 51 names the window without its role in some runs.
         self.assertIn(without_key_echo(said), ([f"{TITLE} frame", GUESS_BOX], [TITLE, GUESS_BOX]))
 
 

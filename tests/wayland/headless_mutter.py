@@ -40,7 +40,8 @@ def is_up():
 
 
 def set_scale(scale):
-    """Gives the one monitor that scale, until mutter ends; returns the scale it then has."""
+    """Gives the one monitor that scale, until mutter ends (the row that checks the scale its
+    clients hear runs first)."""
     bus = _bus()
     where = (DISPLAY_CONFIG, f"/{DISPLAY_CONFIG.replace('.', '/')}", DISPLAY_CONFIG)
     serial, monitors, _, _ = _call(bus, *where, "GetCurrentState")
@@ -50,7 +51,6 @@ def set_scale(scale):
     _call(bus, *where, "ApplyMonitorsConfig", GLib.Variant(
         "(uua(iiduba(ssa{sv}))a{sv})",
         (serial, temporary, [(0, 0, float(scale), 0, True, [(connector, mode, {})])], {})))
-    return _call(bus, *where, "GetCurrentState")[2][0][2]
 
 
 class RemoteDesktopInput:

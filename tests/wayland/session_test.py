@@ -214,7 +214,7 @@ class Session(unittest.TestCase):
                    alive=compositor)
         # What the session takes for the whole screen where no work area is published.
         cls.session.width, cls.session.height = cls.session.screen_size()
-        # A pixel of the compositor's monitor, in the session's X pixels.
+        # How many of the compositor's output pixels a pixel of the session's X screen takes.
         ratio = OUTPUT[0] / cls.session.width
         if NESTED:
             cls.input = HostInput(cls.host, output, ratio)

@@ -269,8 +269,8 @@ class Desktop:
             raise WindowManagerFailed(f"{command[0]} did not start: {error}") from error
 
     def check_mutter_runs_on_x11(self):
-        """GNOME runs only on Wayland from mutter 49 on, and mutter no longer manages an X
-        server: it has no --x11 then."""
+        """Skips the tests where mutter can no longer manage an X server: mutter 50 (Debian
+        forky) has no --x11, as GNOME runs only on Wayland there."""
         try:
             usage = subprocess.run(["mutter", "--help"], env=self.env, capture_output=True,
                                    text=True, timeout=WAIT_SECONDS, check=False).stdout
@@ -508,9 +508,9 @@ class Desktop:
     def hold_keys(self, combination, held, pause=0.05):
         """Presses the keys of the combination (key names joined by "+", such as "Insert+KP_Enter";
         "alt" for the left Alt) in turn, pause seconds apart, calls held(), and lets go of them
-        in the reverse order.
-        Each key is its keysym's first key code, with no other modifier than those the
-        combination names: xdotool presses Alt with KP_Subtract on Debian forky's key map."""
+        in the reverse order, however held() ends. Each key is its keysym's first key code, with
+        no other modifier than those the combination names: xdotool presses Alt with KP_Subtract
+        on Debian forky's key map."""
         from Xlib import X, XK, display  # pylint: disable=import-outside-toplevel
         from Xlib.ext import xtest  # pylint: disable=import-outside-toplevel
         connection = display.Display(self.env["DISPLAY"])
@@ -525,11 +525,13 @@ class Desktop:
                 xtest.fake_input(connection, X.KeyPress, code)
                 connection.sync()
                 time.sleep(pause)
-            held()
-            for code in reversed(codes):
-                xtest.fake_input(connection, X.KeyRelease, code)
-                connection.sync()
-                time.sleep(pause)
+            try:
+                held()
+            finally:
+                for code in reversed(codes):
+                    xtest.fake_input(connection, X.KeyRelease, code)
+                    connection.sync()
+                    time.sleep(pause)
         finally:
             connection.close()
 
