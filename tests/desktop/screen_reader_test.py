@@ -7,8 +7,8 @@ the focus in the guess box, and writes what Orca said to its standard error.
 
 Orca 43 (Debian 12) and Orca 48 (Debian 13) word their own part differently: a button is a "push
 button" to one and a "button" to the other, and the older one ends each piece it pauses after
-with a full stop; Orca 51 (Debian forky) follows the box's button with its key. What is heard is
-compared in one form, with the button a "button", no full stop, no key after a button and
+with a full stop; Orca 51 (Debian forky) follows the box's button with "Enter". What is heard is
+compared in one form, with the button a "button", no full stop, no "Enter" after a button and
 "notification" joined to the news it announces. Run in Russian (as
 BAC_SCREEN_READER_LOCALE asks), Orca's own words are first put back into English."""
 
@@ -69,7 +69,7 @@ def one_form(said):
     for line in said:
         line = in_english(line.removesuffix(".")).replace(" push button", " button")
         if line == "Enter" and heard and heard[-1].endswith(" button"):
-            continue  # Orca 51 follows the name of the box's button with its key
+            continue  # Orca 51 follows the name of the box's button with it
         if heard and heard[-1] == "notification":
             heard[-1] += f" {line}"
         else:
