@@ -138,15 +138,18 @@ class ByEar(unittest.TestCase):
     # Playing by ear ----------------------------------------------------------------------------
 
     def press(self, key):
-        """Presses the key (or keys joined by "+") and holds it for a moment, and on until Orca
-        says something, for at most KEY_HOLD_SECONDS. Orca 51 takes a flat review command handled
-        after the key's release for one that begins the review again at the focus, as its log
-        says ("is last input event: False"), and handles it late enough for that when the
-        release comes at once."""
+        """Presses the key (or keys joined by "+", a moment apart). A single key is held for a
+        moment, and on until Orca says something, for at most KEY_HOLD_SECONDS: Orca 51 takes a
+        flat review command handled after the key's release for one that begins the review again
+        at the focus, as its log says ("is last input event: False"), and handles it late enough
+        for that when the release comes at once. A combination is let go at once, as xdotool
+        did: held until Orca spoke, Alt+Tab had Orca 48 name the window twice in one run."""
         mark = self.orca.mark()
         deadline = time.monotonic() + KEY_HOLD_SECONDS
 
         def until_heard():
+            if "+" in key:
+                return
             time.sleep(KEY_MIN_HOLD_SECONDS)
             while not self.orca.said_since(mark) and time.monotonic() < deadline:
                 time.sleep(0.02)
