@@ -22,8 +22,8 @@ import tempfile
 import time
 import unittest
 
-from desktop_support.desktop import (WAIT_SECONDS, Desktop, MapRecorder, run_tests,
-                                     start_desktop_for, wait_until)
+from desktop_support.desktop import (WAIT_SECONDS, Desktop, MapRecorder, mutter_usage,
+                                     run_tests, start_desktop_for, wait_until)
 from desktop_support.game import EXECUTABLE, box_of, fits, wait_fitted, wait_for_window
 
 import headless_mutter
@@ -44,9 +44,7 @@ KEYS = {"mutter": ["super+Left", "super+Right"],
 def nests():
     """Whether the compositor runs in a window of the host's: KWin does, and mutter did up to
     mutter 48 (Debian 13); mutter 50 (Debian forky) has no --nested."""
-    return COMPOSITOR != "mutter" or "--nested" in subprocess.run(
-        ["mutter", "--help"], capture_output=True, text=True, timeout=WAIT_SECONDS,
-        check=False).stdout
+    return COMPOSITOR != "mutter" or "--nested" in mutter_usage()
 
 
 NESTED = nests()

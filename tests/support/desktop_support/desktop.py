@@ -115,6 +115,13 @@ def wait_until(predicate, what, timeout=WAIT_SECONDS, alive=None):
     raise AssertionError(f"timed out after {timeout} s waiting for {what} (last: {last!r})")
 
 
+def mutter_usage(env=None):
+    """What `mutter --help` prints, which names the ways this mutter can run (mutter 50, in
+    Debian forky, has neither --x11 nor --nested)."""
+    return subprocess.run(["mutter", "--help"], env=env, capture_output=True, text=True,
+                          timeout=WAIT_SECONDS, check=False).stdout
+
+
 def _end_with_the_fixture():
     """Runs in each child before it starts: the kernel sends it SIGTERM if the fixture dies."""
     _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
@@ -272,8 +279,7 @@ class Desktop:
         """Skips the tests where mutter can no longer manage an X server: mutter 50 (Debian
         forky) has no --x11, as GNOME runs only on Wayland there."""
         try:
-            usage = subprocess.run(["mutter", "--help"], env=self.env, capture_output=True,
-                                   text=True, timeout=WAIT_SECONDS, check=False).stdout
+            usage = mutter_usage(self.env)
             version = subprocess.run(["mutter", "--version"], env=self.env, capture_output=True,
                                      text=True, timeout=WAIT_SECONDS, check=False).stdout
         except OSError as error:
