@@ -8,9 +8,12 @@ import os
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 import uuid
+
+from desktop_support.desktop import Desktop, wait_until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The desktop starts in a few seconds; a failure to start the game must not take much longer.
@@ -30,6 +33,25 @@ print("up", flush=True)
 if sys.argv[1] == "raise":
     raise RuntimeError("a test gone wrong")
 time.sleep(60)
+"""
+
+# A session whose leader ends at once when told to, while a process it started takes a second
+# more and then writes: as dbus-run-session leaves KWin saving its configuration.
+STRAGGLING_SESSION = """
+import subprocess, sys
+subprocess.Popen([sys.executable, "-c", sys.argv[1], sys.argv[2]])
+subprocess.run(["sleep", "60"])
+"""
+STRAGGLER = """
+import os, signal, sys, time
+def finish(*_):
+    time.sleep(1)
+    open(sys.argv[1] + ".done", "w").close()
+    os._exit(0)
+signal.signal(signal.SIGTERM, finish)
+open(sys.argv[1] + ".up", "w").close()
+while True:
+    time.sleep(0.1)
 """
 
 
@@ -127,6 +149,16 @@ class Fixture(unittest.TestCase):
         process.kill()
         process.wait(timeout=30)
         self.assert_nothing_left()
+
+    def test_a_stopped_desktop_has_waited_for_the_whole_session_of_each_process(self):
+        with tempfile.TemporaryDirectory() as folder:
+            mark = os.path.join(folder, "straggler")
+            desktop = Desktop()
+            desktop.spawn(sys.executable, "-c", STRAGGLING_SESSION, STRAGGLER, mark)
+            wait_until(lambda: os.path.exists(mark + ".up"), "the straggler to start")
+            desktop.stop()
+            self.assertTrue(os.path.exists(mark + ".done"),
+                            "stop() returned while a process of a session it started ran on")
 
     def test_a_killed_fixture_leaves_no_screen_reader(self):
         process = self.start_desktop("sleep", "orca")

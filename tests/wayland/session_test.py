@@ -23,7 +23,8 @@ import time
 import unittest
 
 from desktop_support.desktop import (WAIT_SECONDS, Desktop, MapRecorder, mutter_usage,
-                                     run_tests, start_desktop_for, wait_until)
+                                     processes_of_session, run_tests, start_desktop_for,
+                                     wait_until)
 from desktop_support.game import EXECUTABLE, box_of, fits, wait_fitted, wait_for_window
 
 import headless_mutter
@@ -80,17 +81,6 @@ def compositor_command(host_display, runtime, config):
     return ["dbus-run-session", "--", copy, f"--socket={SOCKET}", "--x11-display",
             host_display, f"--width={OUTPUT[0] // SCALE}", f"--height={OUTPUT[1] // SCALE}",
             f"--scale={SCALE}", "--xwayland"]
-
-
-def processes_of_session(session):
-    """The ids of the processes in that session, whose leader the tests started."""
-    for stat_path in glob.glob("/proc/[0-9]*/stat"):
-        try:
-            with open(stat_path, encoding="ascii", errors="replace") as stat:
-                if int(stat.read().rpartition(")")[2].split()[3]) == session:
-                    yield int(stat_path.split("/")[2])
-        except OSError:
-            continue  # a process that ended meanwhile
 
 
 def x_displays_of_session(session):

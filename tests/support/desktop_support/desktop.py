@@ -122,6 +122,20 @@ def mutter_usage(env=None):
                           timeout=WAIT_SECONDS, check=False).stdout
 
 
+def processes_of_session(session):
+    """The ids of the live processes in that session, whose leader the tests started. A zombie
+    is left out: it holds nothing, and where nothing reaps orphans (a container's first process
+    may not) it would never go."""
+    for stat_path in glob.glob("/proc/[0-9]*/stat"):
+        try:
+            with open(stat_path, encoding="ascii", errors="replace") as stat:
+                state, _, _, in_session = stat.read().rpartition(")")[2].split()[:4]
+        except OSError:
+            continue  # a process that ended meanwhile
+        if int(in_session) == session and state != "Z":
+            yield int(stat_path.split("/")[2])
+
+
 def _end_with_the_fixture():
     """Runs in each child before it starts: the kernel sends it SIGTERM if the fixture dies."""
     _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
@@ -351,6 +365,18 @@ class Desktop:
             process.wait(timeout=WAIT_SECONDS)
         if process.stdout is not None:
             process.stdout.close()
+        # A leader can end before the rest of its session: dbus-run-session, told to end, leaves
+        # KWin still writing its configuration into the desktop's folder, which stop() is about
+        # to remove.
+        try:
+            wait_until(lambda: not any(processes_of_session(process.pid)),
+                       f"the rest of {process.args[0]}'s session to end", WAIT_SECONDS)
+        except AssertionError:
+            for pid in processes_of_session(process.pid):
+                try:
+                    os.kill(pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
 
     @staticmethod
     def _read_display(read_end, server):
