@@ -26,7 +26,7 @@ KeysFromBehind::KeysFromBehind(QDialog* box)
 
 void KeysFromBehind::followKeyboard(QWindow* focus)
 {
-    const bool behind = focus != nullptr && focus != box_->windowHandle();
+    const bool behind = focus != nullptr && focus != box_->window()->windowHandle();
     for (QShortcut* const key : keys_) {
         key->setEnabled(behind);
     }

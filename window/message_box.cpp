@@ -9,13 +9,18 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include "window/application_title.h"
 #include "window/line_breaks.h"
+#include "window/window_shade.h"
 
 namespace {
 
@@ -29,19 +34,41 @@ QAccessibleInterface* alertInterface(const QString& /*className*/, QObject* obje
     return nullptr;
 }
 
+// The application's colours, each set, so that none comes from the black window the box is drawn
+// in.
+QPalette applicationColours()
+{
+    QPalette colours = QGuiApplication::palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colourRole = static_cast<QPalette::ColorRole>(role);
+            colours.setBrush(group, colourRole, colours.brush(group, colourRole));
+        }
+    }
+    return colours;
+}
+
 } // namespace
 
-MessageBox::MessageBox(const QString& text, QWidget* parent)
+MessageBox::MessageBox(const QString& text, QWidget* parent, Placement placement)
     : QDialog(parent)
+    , placement_(placement)
     , keysFromBehind_(this)
 {
     static const bool alertRoleInstalled = (QAccessible::installFactory(alertInterface), true);
     Q_UNUSED(alertRoleInstalled);
     setWindowTitle(applicationTitle(QCoreApplication::applicationFilePath()));
-    // A title and a close button, nothing to minimize or maximize.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setModal(true);
+    if (placement_ == Placement::InsideParent) {
+        setWindowFlags(Qt::Widget);
+        setPalette(applicationColours());
+        setFont(QGuiApplication::font());
+        setAutoFillBackground(true);
+    } else {
+        // A title and a close button, nothing to minimize or maximize.
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        setModal(true);
+    }
 
     auto* const label = new QLabel(withLineBreaks(text), this);
     label->setObjectName(QStringLiteral("messageText"));
@@ -65,10 +92,16 @@ MessageBox::MessageBox(const QString& text, QWidget* parent)
     column->setSizeConstraint(QLayout::SetFixedSize);
     column->setContentsMargins(24, 20, 24, 14);
     column->setSpacing(18);
+    if (placement_ == Placement::InsideParent) {
+        addTitleRow(column);
+    }
     column->addWidget(label);
     column->addLayout(buttonRow);
 
     ok->setFocus();
+    if (placement_ == Placement::InsideParent) {
+        return;
+    }
     centreOnPrimaryScreen();
     // A new resolution or another primary monitor while the box is up would leave it where it
     // was, perhaps off the screen, and the game blocked behind it.
@@ -87,10 +120,72 @@ void MessageBox::followScreen(QScreen* screen)
     }
 }
 
-void MessageBox::showMessage(QWidget* parent, const QString& text)
+void MessageBox::addTitleRow(QVBoxLayout* column)
 {
+    auto* const title = new QLabel(windowTitle(), this);
+    title->setObjectName(QStringLiteral("messageTitle"));
+    title->setTextFormat(Qt::PlainText);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+
+    // As a window manager's close button: a click, never the keyboard's focus.
+    auto* const close = new QToolButton(this);
+    close->setObjectName(QStringLiteral("messageClose"));
+    close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, this));
+    close->setAutoRaise(true);
+    close->setFocusPolicy(Qt::NoFocus);
+    close->setAccessibleName(QCoreApplication::translate("QPlatformTheme", "Close"));
+    connect(close, &QToolButton::clicked, this, &QDialog::reject);
+
+    auto* const titleRow = new QHBoxLayout;
+    titleRow->addWidget(title);
+    titleRow->addStretch();
+    titleRow->addWidget(close);
+    column->addLayout(titleRow);
+}
+
+void MessageBox::showMessage(QWidget* parent, const QString& text, Placement placement)
+{
+    if (placement == Placement::InsideParent && parent != nullptr) {
+        WindowShade shade(parent->window());
+        MessageBox box(text, &shade, placement);
+        box.adjustSize();
+        shade.centre(&box);
+        shade.show();
+        box.exec();
+        return;
+    }
     MessageBox box(text, parent);
     box.exec();
+}
+
+MessageBox::Placement MessageBox::placementHere()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+               ? Placement::InsideParent
+               : Placement::OwnWindow;
+}
+
+bool MessageBox::focusNextPrevChild(bool next)
+{
+    // Inside the window, the window's own controls are next in the focus chain: they take no
+    // input while the box is up.
+    if (placement_ == Placement::InsideParent) {
+        return true;
+    }
+    return QDialog::focusNextPrevChild(next);
+}
+
+void MessageBox::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    if (placement_ == Placement::InsideParent) {
+        // Its edge, which a window manager's frame would draw around a box of its own.
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void MessageBox::changeEvent(QEvent* event)
