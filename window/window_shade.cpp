@@ -8,9 +8,6 @@
 WindowShade::WindowShade(QWidget* window)
     : QWidget(window)
 {
-    // A click that nothing here takes would otherwise go on to the window beneath.
-    setAttribute(Qt::WA_NoMousePropagation);
-    setContextMenuPolicy(Qt::PreventContextMenu);
     setGeometry(window->rect());
     window->installEventFilter(this);
     raise();

@@ -5,9 +5,9 @@
 
 #include <QWidget>
 
-// Lies over the whole of a window while a box drawn inside that window is up: it takes the
-// window's clicks, wheel turns and context menus for itself, so that the window takes no input,
-// and keeps the box centred in the window whatever size the window takes.
+// Lies over the whole of a window while a box drawn inside that window is up: the clicks meant for
+// the window's controls land on it instead, and it keeps the box centred in the window whatever
+// size the window takes.
 class WindowShade : public QWidget {
     Q_OBJECT
 
