@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -122,27 +123,31 @@ void MessageBox::followScreen(QScreen* screen)
 
 void MessageBox::addTitleRow(QVBoxLayout* column)
 {
-    auto* const title = new QLabel(windowTitle(), this);
-    title->setObjectName(QStringLiteral("messageTitle"));
-    title->setTextFormat(Qt::PlainText);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
+    // The title is drawn, not a label: a screen reader hears it as the box's name, as it hears a
+    // window's title, and not among its text.
+    setAccessibleName(windowTitle());
 
     // As a window manager's close button: a click, never the keyboard's focus.
-    auto* const close = new QToolButton(this);
-    close->setObjectName(QStringLiteral("messageClose"));
-    close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, this));
-    close->setAutoRaise(true);
-    close->setFocusPolicy(Qt::NoFocus);
-    close->setAccessibleName(QCoreApplication::translate("QPlatformTheme", "Close"));
-    connect(close, &QToolButton::clicked, this, &QDialog::reject);
+    close_ = new QToolButton(this);
+    close_->setObjectName(QStringLiteral("messageClose"));
+    close_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, this));
+    close_->setAutoRaise(true);
+    close_->setFocusPolicy(Qt::NoFocus);
+    close_->setAccessibleName(QCoreApplication::translate("QPlatformTheme", "Close"));
+    connect(close_, &QToolButton::clicked, this, &QDialog::reject);
 
     auto* const titleRow = new QHBoxLayout;
-    titleRow->addWidget(title);
+    titleRow->addSpacing(QFontMetrics(titleFont()).horizontalAdvance(windowTitle()));
     titleRow->addStretch();
-    titleRow->addWidget(close);
+    titleRow->addWidget(close_);
     column->addLayout(titleRow);
+}
+
+QFont MessageBox::titleFont() const
+{
+    QFont bold = font();
+    bold.setBold(true);
+    return bold;
 }
 
 void MessageBox::showMessage(QWidget* parent, const QString& text, Placement placement)
@@ -185,6 +190,12 @@ void MessageBox::paintEvent(QPaintEvent* event)
         QPainter painter(this);
         painter.setPen(palette().color(QPalette::Dark));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        // Its title, level with the close button.
+        const int left = layout()->contentsMargins().left();
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.setFont(titleFont());
+        painter.drawText(QRect(left, close_->y(), close_->x() - left, close_->height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, windowTitle());
     }
 }
 

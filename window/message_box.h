@@ -6,10 +6,12 @@
 #include <cstdint>
 
 #include <QDialog>
+#include <QFont>
 
 #include "window/keys_from_behind.h"
 
 class QScreen;
+class QToolButton;
 class QVBoxLayout;
 
 // The program's modal message: its text, no icon and one OK button that Enter, Escape, a click
@@ -47,10 +49,12 @@ protected:
 
 private:
     void addTitleRow(QVBoxLayout* column);
+    QFont titleFont() const;
     void centreOnPrimaryScreen();
     void followScreen(QScreen* screen);
 
     const Placement placement_;
+    QToolButton* close_ = nullptr; // inside the parent only
 
     KeysFromBehind keysFromBehind_;
 };

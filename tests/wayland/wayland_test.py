@@ -7,6 +7,7 @@ runs on Qt's Wayland platform, and the tests drive it with real X input through 
 through the accessibility tree and screenshots. A failing test also prints what the game heard of
 the keyboard and which windows it made, from its own protocol log."""
 
+import collections
 import os
 import re
 import sys
@@ -87,6 +88,47 @@ class GameUnderWayland(unittest.TestCase):
             return tuple(pixels[offset:offset + 3])
         return pixel
 
+    def window_and_box(self):
+        """The game's client area, black, and within it the box: the largest patch of the most
+        common colour there but black. Each as (left, top, right, bottom) on Weston's output. The
+        area is read along its right edge, where the game has no controls, and its top row."""
+        pixel = self.weston_picture()
+
+        def longest_black_run(points):
+            best, start = (0, -1, -1), None
+            for index, point in enumerate(points + [None]):
+                if point is not None and pixel(*point) == (0, 0, 0):
+                    start = index if start is None else start
+                    continue
+                if start is not None and index - start > best[0]:
+                    best = (index - start, start, index - 1)
+                start = None
+            return best[1:]
+        top, bottom = longest_black_run([(x, y) for x in [OUTPUT[0] - 10] for y in range(OUTPUT[1])])
+        left, right = longest_black_run([(x, top + 1) for x in range(OUTPUT[0])])
+        window = (left, top, right, bottom)
+        colours = collections.Counter(pixel(x, y) for y in range(top, bottom + 1)
+                                      for x in range(left, right + 1))
+        colours.pop((0, 0, 0), None)
+        if not colours:
+            return window, None
+        fill = colours.most_common(1)[0][0]
+        unseen = {(x, y) for y in range(top, bottom + 1) for x in range(left, right + 1)
+                  if pixel(x, y) == fill}
+        largest = []
+        while unseen:
+            patch, edge = [], [unseen.pop()]
+            while edge:
+                x, y = edge.pop()
+                patch.append((x, y))
+                for neighbour in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                    if neighbour in unseen:
+                        unseen.remove(neighbour)
+                        edge.append(neighbour)
+            largest = max(largest, patch, key=len)
+        return window, (min(x for x, _ in largest), min(y for _, y in largest),
+                        max(x for x, _ in largest), max(y for _, y in largest))
+
     def click_into_the_game(self):
         # Weston needs the X focus, and gives its keyboard to the surface last clicked.
         self.desktop.xdotool("windowactivate", "--sync", self.weston)
@@ -131,6 +173,15 @@ class GameUnderWayland(unittest.TestCase):
                            alive=self.running)[0]
         self.assertEqual([label.name for label in self.a11y.find(alert, "label")],
                          ["Число должно быть четырехзначным!"])
+        # Weston places a window where it likes; the box is drawn centred inside the game's.
+        window, box = wait_until(
+            lambda: (lambda found: found if found[1] and found[1][2] - found[1][0] > 100 and
+                     found[1][3] - found[1][1] > 50 else None)(self.window_and_box()),
+            "the box drawn", alive=self.running)
+        for axis in (0, 1):
+            self.assertAlmostEqual((box[axis] + box[axis + 2]) / 2,
+                                   (window[axis] + window[axis + 2]) / 2, delta=2,
+                                   msg=f"the box {box} in the window {window}")
         self.desktop.xdotool("key", "Return")
         wait_until(lambda: not self.a11y.find(self.app(), "alert"), "the box to be dismissed",
                    alive=self.running)

@@ -63,11 +63,13 @@ private slots:
     {
         showBox([this](MessageBox& box) {
             QVERIFY(!box.isWindow());
-            QCOMPARE(box.findChild<QLabel*>(QStringLiteral("messageTitle"))->text(),
-                     kApplicationTitle);
-            QCOMPARE(box.findChild<QLabel*>(QStringLiteral("messageText"))->text(), kText);
-            QCOMPARE(QAccessible::queryAccessibleInterface(&box)->role(),
-                     QAccessible::AlertMessage);
+            // The title is heard as the box's name; its only text is the message.
+            const QList<QLabel*> labels = box.findChildren<QLabel*>();
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels[0]->text(), kText);
+            QAccessibleInterface* const heard = QAccessible::queryAccessibleInterface(&box);
+            QCOMPARE(heard->role(), QAccessible::AlertMessage);
+            QCOMPARE(heard->text(QAccessible::Name), kApplicationTitle);
             const QPoint offCentre = centreOf(box, *form_) - form_->rect().center();
             QVERIFY2(offCentre.manhattanLength() <= 1, qPrintable(QString::number(offCentre.x())));
             // The window's own colours are black; the box keeps the application's.
