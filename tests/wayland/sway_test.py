@@ -38,8 +38,9 @@ GEOMETRY = re.compile(r"-> xdg_surface[@#]\d+\.set_window_geometry\(-?\d+, -?\d+
 class GameUnderSway(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.desktop = start_desktop_for(cls, width=OUTPUT[0] + 100, height=OUTPUT[1] + 100,
-                                        accessibility=False)
+        cls.desktop = start_desktop_for(cls, width=OUTPUT[0] + 100, height=OUTPUT[1] + 100)
+        from desktop_support import accessibility  # pylint: disable=import-outside-toplevel
+        cls.a11y = accessibility
         try:
             user = pwd.getpwnam("nobody")
         except KeyError as error:
@@ -132,19 +133,30 @@ class GameUnderSway(unittest.TestCase):
                                env=dict(self.env, WAYLAND_DISPLAY=self.display))
         self.assertEqual(typed.returncode, 0, f"wtype {arguments}: {typed.stderr}")
 
-    def test_the_window_behind_the_box_taking_the_keyboard_leaves_the_keys_to_the_box(self):
-        # As sway does when that window is clicked.
+    def test_the_box_is_drawn_in_the_window_and_a_click_beside_it_leaves_it_the_keys(self):
         self.start_game()
         self.type_keys("12")
         self.type_keys("-k", "Return")
-        wait_until(lambda: (self.game_node(BOX_TITLE) or {}).get("focused"),
-                   "sway to focus the message box", alive=self.game)
-        self.swaymsg(f'[app_id="{APP_ID}" title="^{TITLE}$"]', "focus")
-        wait_until(lambda: self.game_node()["focused"], "sway to focus the window behind")
+        alert = wait_until(lambda: self.a11y.find(self.a11y.application(APP_ID), "alert"),
+                           "the message box", alive=self.game)
+        # No window of its own for sway to place, or to give the keyboard to instead.
+        self.assertEqual(len(re.findall(r"\.get_toplevel\(", self.said())), 1)
+        self.assertIsNone(self.game_node(BOX_TITLE))
+        self.assertEqual(alert[0].name, BOX_TITLE)
+        # A click where the give-up button is, behind the box.
+        give_up = self.a11y.find(self.a11y.application(APP_ID), "push button", "Сдаюсь!")[0]
+        button = give_up.queryComponent().getExtents(self.a11y.pyatspi.WINDOW_COORDS)
+        node = self.game_node()
+        x = node["rect"]["x"] + node["window_rect"]["x"] + button.x + button.width // 2
+        y = node["rect"]["y"] + node["window_rect"]["y"] + button.y + button.height // 2
+        self.swaymsg("seat", "-", "cursor", "set", str(x), str(y))
+        self.swaymsg("seat", "-", "cursor", "press", "button1")
+        self.swaymsg("seat", "-", "cursor", "release", "button1")
         self.type_keys("-k", "Return")
-        wait_until(lambda: self.game_node(BOX_TITLE) is None, "Enter to dismiss the box",
-                   alive=self.game)
-
+        wait_until(lambda: not self.a11y.find(self.a11y.application(APP_ID), "alert"),
+                   "Enter to dismiss the box", alive=self.game)
+        self.assertEqual(len(self.a11y.find(self.a11y.application(APP_ID), "push button",
+                                            "Сдаюсь!")), 1, "the click went through the box")
 
 if __name__ == "__main__":
     run_tests()
