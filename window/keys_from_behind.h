@@ -11,9 +11,9 @@ class QShortcut;
 class QWindow;
 
 // Lets the keys that dismiss a modal box (Enter, keypad Enter, Escape) work from the window
-// behind it. Some Wayland compositors, sway among them, give the keyboard to that window when it
-// is clicked, and Qt hands a blocked window's keys to no one: the game would be stuck until OK is
-// clicked.
+// behind it. A window manager may give the keyboard to that window when it is clicked (sway did,
+// while the box was a window of its own on Wayland too), and Qt hands a blocked window's keys to
+// no one: the game would be stuck until OK is clicked.
 //
 // The keys work from behind only once the keyboard has moved from the box to another of the
 // game's windows. While the box has it they are off, as a shortcut takes its key before the
