@@ -135,6 +135,11 @@ class GameUnderSway(unittest.TestCase):
 
     def test_the_box_is_drawn_in_the_window_and_a_click_beside_it_leaves_it_the_keys(self):
         self.start_game()
+        # Typed into as soon as it is in sway's tree, the window lost the keyboard some 60 ms
+        # after getting it (sway 1.10, 3 runs of 3: a wl_keyboard.leave, the window still focused
+        # in the tree); typed into once it also has the pointer, it kept it (3 of 3).
+        wait_until(lambda: re.search(r"wl_pointer[@#]\d+\.enter\(", self.said()),
+                   "sway to give the window the pointer", alive=self.game)
         self.type_keys("12")
         self.type_keys("-k", "Return")
         alert = wait_until(lambda: self.a11y.find(self.a11y.application(APP_ID), "alert"),
