@@ -16,7 +16,8 @@ import time
 import unittest
 
 from desktop_support.desktop import APP_ID, run_tests, start_desktop_for, wait_until
-from desktop_support.game import EXECUTABLE
+from desktop_support.game import BOX_TITLE, EXECUTABLE
+from desktop_support.screen_reader import NoScreenReader, ScreenReader
 OUTPUT = (900, 640)
 
 
@@ -26,6 +27,13 @@ class GameUnderWayland(unittest.TestCase):
         cls.desktop = start_desktop_for(cls, width=1024, height=768)
         from desktop_support import accessibility  # pylint: disable=import-outside-toplevel
         cls.a11y = accessibility
+        # Orca listens from the start, as it would in a player's session.
+        cls.orca = ScreenReader(cls.desktop)
+        cls.addClassCleanup(cls.orca.stop)
+        try:
+            cls.orca.start()
+        except NoScreenReader:
+            cls.orca = None
         cls.start_weston_and_game()
 
     @classmethod
@@ -187,6 +195,26 @@ class GameUnderWayland(unittest.TestCase):
                    alive=self.running)
         time.sleep(0.5)
         self.assertEqual(self.a11y.find(self.app(), "alert"), [])
+
+    def test_3_a_screen_reader_hears_the_box_drawn_in_the_window(self):
+        if self.orca is None:
+            self.skipTest("no screen reader here")
+        self.click_into_the_game()
+        time.sleep(0.3)
+        mark = self.orca.mark()
+        self.desktop.xdotool("type", "--delay", "30", "12")
+        self.desktop.xdotool("key", "Return")
+        said = self.orca.wait_for(mark, r"^OK( push)? button", "the box's button",
+                                  form=lambda lines: [line.strip(".") for line in lines])
+        # Orca 43 says "alert bulls-and-cows.", then the text, then "OK push button.".
+        titled = [index for index, line in enumerate(said) if BOX_TITLE in line]
+        self.assertTrue(titled, said)
+        self.assertIn("Число должно быть четырехзначным!", said[titled[0]:])
+        text = said.index("Число должно быть четырехзначным!", titled[0])
+        self.assertTrue(any(line.startswith("OK") for line in said[text:]), said)
+        mark = self.orca.mark()
+        self.desktop.xdotool("key", "Return")
+        self.orca.wait_for(mark, r"^Введите Ваше число:", "the guess box once the box is gone")
 
 
 if __name__ == "__main__":
