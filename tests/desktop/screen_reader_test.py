@@ -337,9 +337,15 @@ class ABlindPlayerWithTwoWindows(ByEar):
         self.addCleanup(self.desktop.end_process, other)
         # Orca 43 says nothing of a second program that takes the focus as it opens.
         self.hear(lambda: focus(self.desktop, window))
-        said = self.press_and_hear("alt+Tab", f"^{re.escape(GUESS_BOX)}$")
-        # Orca 51 names the window without its role in some runs.
-        self.assertIn(without_key_echo(said), ([f"{TITLE} frame", GUESS_BOX], [TITLE, GUESS_BOX]))
+        said = without_key_echo(self.press_and_hear("alt+Tab", f"^{re.escape(GUESS_BOX)}$"))
+        # The window by its title, then the focus. Orca 51 names the window without its role in
+        # some runs; Orca 48 and 51 name it twice in some (2 runs of 6 in the Debian 13 root, with
+        # the same storm of window:activate and window:deactivate events in Orca's log each time,
+        # as docs/platforms.md says).
+        self.assertEqual(said[-1], GUESS_BOX, said)
+        self.assertIn(len(said[:-1]), (1, 2), said)
+        for title in said[:-1]:
+            self.assertIn(title, (f"{TITLE} frame", TITLE), said)
 
 
 if __name__ == "__main__":
