@@ -62,7 +62,6 @@ MessageBox::MessageBox(const QString& text, QWidget* parent, Placement placement
     if (placement_ == Placement::InsideParent) {
         setWindowFlags(Qt::Widget);
         setPalette(applicationColours());
-        setFont(QGuiApplication::font());
         setAutoFillBackground(true);
     } else {
         // A title and a close button, nothing to minimize or maximize.

@@ -112,7 +112,7 @@ class GameUnderWayland(unittest.TestCase):
                     best = (index - start, start, index - 1)
                 start = None
             return best[1:]
-        top, bottom = longest_black_run([(x, y) for x in [OUTPUT[0] - 10] for y in range(OUTPUT[1])])
+        top, bottom = longest_black_run([(OUTPUT[0] - 10, y) for y in range(OUTPUT[1])])
         left, right = longest_black_run([(x, top + 1) for x in range(OUTPUT[0])])
         window = (left, top, right, bottom)
         colours = collections.Counter(pixel(x, y) for y in range(top, bottom + 1)
@@ -182,10 +182,11 @@ class GameUnderWayland(unittest.TestCase):
         self.assertEqual([label.name for label in self.a11y.find(alert, "label")],
                          ["Число должно быть четырехзначным!"])
         # Weston places a window where it likes; the box is drawn centred inside the game's.
-        window, box = wait_until(
-            lambda: (lambda found: found if found[1] and found[1][2] - found[1][0] > 100 and
-                     found[1][3] - found[1][1] > 50 else None)(self.window_and_box()),
-            "the box drawn", alive=self.running)
+        def drawn():
+            window, box = self.window_and_box()
+            big_enough = box is not None and box[2] - box[0] > 100 and box[3] - box[1] > 50
+            return (window, box) if big_enough else None
+        window, box = wait_until(drawn, "the box drawn", alive=self.running)
         for axis in (0, 1):
             self.assertAlmostEqual((box[axis] + box[axis + 2]) / 2,
                                    (window[axis] + window[axis + 2]) / 2, delta=2,
