@@ -9,10 +9,11 @@ build_packages=(build-essential cmake ninja-build qt6-base-dev qt6-qpa-plugins l
 # The desktop tests run an X server, five window managers, and a screen reader (Orca) over the
 # accessibility tree, in C's locale and in Russian (compiled from the locales package's sources
 # into a folder of the test's own); they send the window managers EWMH messages through Xlib.
-# The Wayland tests run Weston, mutter and KWin as compositors, each with Xwayland, and sway
-# (asked through swaymsg, which it brings, and typed into with wtype).
-desktop_test_packages=(xvfb openbox xfwm4 metacity mutter kwin-x11 kwin-wayland xwayland
-    kwin-style-breeze xdotool
+# The Wayland tests run Weston, mutter, GNOME Shell (with GNOME's settings daemon, asked through
+# gdbus) and KWin as compositors, each with Xwayland, and sway (asked through swaymsg, which it
+# brings, and typed into with wtype).
+desktop_test_packages=(xvfb openbox xfwm4 metacity mutter gnome-shell gnome-settings-daemon
+    libglib2.0-bin kwin-x11 kwin-wayland xwayland kwin-style-breeze xdotool
     x11-utils x11-xserver-utils xserver-xephyr wmctrl imagemagick dbus-daemon dbus-bin at-spi2-core
     python3 python3-pyatspi
     python3-xlib weston qt6-wayland orca util-linux sway wtype locales)

@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
-"""The game in the Wayland sessions of GNOME and KDE, as their own compositors run them: mutter
-or KWin (BAC_COMPOSITOR), each with Xwayland, nested in the tests' own X server, at scale 1 or 2
+"""The game in the Wayland sessions of GNOME and KDE, as their own compositors run them: mutter,
+GNOME Shell (mutter with the shell on top, with its settings daemon for X11 programs) or KWin
+(BAC_COMPOSITOR), each with Xwayland, nested in the tests' own X server, at scale 1 or 2
 (BAC_SCALE). The tests give real input to the host server, which the compositor passes on as a
 session's keyboard and pointer would, and read the game through Xwayland. A mutter that no longer
-nests (mutter 50) runs headless instead, and takes the input through its remote desktop
+nests (mutter 50, GNOME Shell 50) runs headless instead, and takes the input through its remote desktop
 interface (headless_mutter.py).
 
 The game is started as such a session starts a program (WAYLAND_DISPLAY, XDG_SESSION_TYPE,
@@ -30,7 +31,8 @@ from desktop_support.game import EXECUTABLE, box_of, fits, wait_fitted, wait_for
 import headless_mutter
 
 COMPOSITOR = os.environ.get("BAC_COMPOSITOR", "mutter")
-DESKTOP = {"mutter": "GNOME", "kwin": "KDE"}[COMPOSITOR]
+DESKTOP = {"mutter": "GNOME", "gnome-shell": "GNOME", "kwin": "KDE"}[COMPOSITOR]
+MUTTER = COMPOSITOR in ("mutter", "gnome-shell")
 # The compositor's scale (BAC_SCALE); the output is the larger at scale 2, so that its work area
 # still holds the window.
 SCALE = int(os.environ.get("BAC_SCALE", "1"))
@@ -38,26 +40,26 @@ OUTPUT = (1024, 768) if SCALE == 1 else (1600, 1200)
 SOCKET = "wayland-session"
 # The keys each desktop binds to tiling a window (mutter's super+Up and super+Down maximize and
 # restore, which, seen with mutter 43, give a window that fills the work area no other size).
-KEYS = {"mutter": ["super+Left", "super+Right"],
+KEYS = {"mutter": ["super+Left", "super+Right"], "gnome-shell": ["super+Left", "super+Right"],
         "kwin": ["super+Left", "super+Right", "super+Up", "super+Down"]}
 
 
 def nests():
     """Whether the compositor runs in a window of the host's: KWin does, and mutter did up to
     mutter 48 (Debian 13); mutter 50 (Debian forky) has no --nested."""
-    return COMPOSITOR != "mutter" or "--nested" in mutter_usage()
+    return not MUTTER or "--nested" in mutter_usage(program=COMPOSITOR)
 
 
 NESTED = nests()
 
 
 def compositor_command(host_display, runtime, config):
-    if COMPOSITOR == "mutter" and NESTED:
-        return ["dbus-run-session", "--", "mutter", "--wayland", "--nested",
+    if MUTTER and NESTED:
+        return ["dbus-run-session", "--", COMPOSITOR, "--wayland", "--nested",
                 f"--wayland-display={SOCKET}"]
-    if COMPOSITOR == "mutter":  # on the tests' session bus, which its input comes through
-        return ["mutter", "--wayland", "--headless", f"--virtual-monitor={OUTPUT[0]}x{OUTPUT[1]}",
-                f"--wayland-display={SOCKET}"]
+    if MUTTER:  # on the tests' session bus, which its input comes through
+        return [COMPOSITOR, "--wayland", "--headless",
+                f"--virtual-monitor={OUTPUT[0]}x{OUTPUT[1]}", f"--wayland-display={SOCKET}"]
     # With --scale=2 alone, KWin 6.3 makes its windowed output twice as large at scale 1: it takes
     # the scale from its output configuration. KWin 5.27 gives the scale --scale asks, with the
     # file there too.
@@ -169,6 +171,8 @@ class Session(unittest.TestCase):
         env = dict(cls.host.env, XDG_RUNTIME_DIR=runtime.name,
                    MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{OUTPUT[0]}x{OUTPUT[1]}",
                    MUTTER_DEBUG_DUMMY_MONITOR_SCALES=str(SCALE))
+        if COMPOSITOR == "gnome-shell":
+            env.update(cls.shell_environment(runtime.name))
         compositor = cls.host.spawn(
             *compositor_command(cls.host.env["DISPLAY"], runtime.name, env["XDG_CONFIG_HOME"]),
             env=env)
@@ -192,7 +196,7 @@ class Session(unittest.TestCase):
                                XDG_SESSION_TYPE="wayland", XDG_CURRENT_DESKTOP=DESKTOP)
         del cls.session.env["MUTTER_DEBUG_DUMMY_MODE_SPECS"]
         del cls.session.env["MUTTER_DEBUG_DUMMY_MONITOR_SCALES"]
-        if COMPOSITOR == "mutter":  # whose Xwayland takes only the clients it authorizes
+        if MUTTER:  # whose Xwayland takes only the clients it authorizes
             authority = wait_until(lambda: glob.glob(os.path.join(runtime.name,
                                                                   ".mutter-Xwaylandauth.*")),
                                    "mutter's Xwayland authority file", alive=compositor)[0]
@@ -211,10 +215,65 @@ class Session(unittest.TestCase):
             cls.addClassCleanup(cls.input.close)
 
         cls.compositor = compositor
+        if COMPOSITOR == "gnome-shell":
+            # The programs of GNOME Shell's session talk to it on its session bus.
+            cls.session.env["DBUS_SESSION_BUS_ADDRESS"] = wait_until(
+                cls.shell_bus, "GNOME Shell's session bus", alive=compositor)
+            cls.start_settings_daemon()
         cls.maps = MapRecorder(cls.session)
         cls.addClassCleanup(cls.maps.close)
         cls.game = cls.host.spawn(EXECUTABLE, env=cls.session.env)
         cls.window = wait_for_window(cls.session, cls.game)
+        if COMPOSITOR == "gnome-shell":
+            cls.leave_the_overview()
+
+    @classmethod
+    def shell_environment(cls, runtime):
+        """What GNOME Shell needs around it that a session gives it: a system bus (a second bus
+        of the tests' stands in for it), and its settings, which it reads for the GNOME desktop
+        (GNOME's overrides of mutter's settings among them) from a key file of the test's."""
+        system_bus = os.path.join(runtime, "system_bus")
+        bus = cls.host.spawn("dbus-daemon", "--session", "--nofork",
+                             f"--address=unix:path={system_bus}")
+        wait_until(lambda: os.path.exists(system_bus), "the system bus", alive=bus)
+        return {"DBUS_SYSTEM_BUS_ADDRESS": f"unix:path={system_bus}",
+                "GSETTINGS_BACKEND": "keyfile", "XDG_CURRENT_DESKTOP": "GNOME"}
+
+    @classmethod
+    def shell_bus(cls):
+        """The session bus GNOME Shell serves on, for the programs of its session."""
+        for pid in processes_of_session(cls.compositor.pid):
+            if process_name(pid) == "gnome-shell":
+                with open(f"/proc/{pid}/environ", "rb") as environ:
+                    variables = dict(item.split(b"=", 1) for item in environ.read().split(b"\0")
+                                     if b"=" in item)
+                return variables[b"DBUS_SESSION_BUS_ADDRESS"].decode()
+        return None
+
+    @classmethod
+    def start_settings_daemon(cls):
+        """GNOME's settings daemon for X11 programs, as a GNOME session runs it: it tells them the
+        screen's density (Xft.dpi), twice 96 at scale 2, from the monitors' scale that GNOME
+        Shell gives it."""
+        daemon = cls.host.spawn("/usr/libexec/gsd-xsettings", env=cls.session.env)
+        wait_until(lambda: f"Xft.dpi:\\t{96 * SCALE}\\n" in cls.session.x(
+            "xprop", "-root", "RESOURCE_MANAGER"), "Xft.dpi from GNOME's settings daemon",
+                   alive=daemon)
+
+    @classmethod
+    def leave_the_overview(cls):
+        """GNOME Shell starts in its overview, where the windows take no input; a player leaves
+        it with a key or a click, the tests through the shell's own property."""
+        def shell_property(*call):
+            return subprocess.run(
+                ["gdbus", "call", "--session", "--dest", "org.gnome.Shell", "--object-path",
+                 "/org/gnome/Shell", "--method", *call], env=cls.session.env, check=True,
+                capture_output=True, text=True, timeout=WAIT_SECONDS).stdout
+        overview = ("org.gnome.Shell", "OverviewActive")
+        shell_property("org.freedesktop.DBus.Properties.Set", *overview, "<false>")
+        wait_until(lambda: "false" in shell_property("org.freedesktop.DBus.Properties.Get",
+                                                     *overview), "the overview to close",
+                   alive=cls.compositor)
 
     @classmethod
     def compositor_window(cls, compositor):
@@ -273,11 +332,14 @@ class Session(unittest.TestCase):
             self.skipTest(f"{COMPOSITOR} cannot tell a frame before it maps the window")
         x, y, width, height = self.session.frame(self.window)
         extents = self.session.frame_extents(self.window)
-        if any(process_name(pid) == "mutter-x11-fram"  # the kernel keeps 15 characters
-               for pid in processes_of_session(self.compositor.pid)):
-            # As on X11: mutter 48 (Debian 13) draws frames in a client of its own, which frames
-            # a window only once it is mapped, and tells a frame of nothing before.
-            self.skipTest(f"{COMPOSITOR} frames a window only once it is mapped")
+        told = self.session.frame_told_before_map()
+        if told != extents:
+            # As on X11, mutter 48 (Debian 13) draws frames in a client of its own, which frames a
+            # window only once it is mapped, and tells a frame of nothing before. GNOME Shell 43
+            # at scale 2 tells a title bar 88 pixels high (37 while its settings daemon is new)
+            # and draws it 74.
+            self.skipTest(f"{COMPOSITOR} tells the frame {told} before it maps a window, and then "
+                          f"gives it the frame {extents}")
         self.assertEqual(self.maps.size_when_taken_in(self.window),
                          (width - extents[0] - extents[1], height - extents[2] - extents[3]),
                          "the size the window was first shown at")
@@ -330,18 +392,27 @@ class Session(unittest.TestCase):
         actions = set(re.findall(r"_NET_WM_ACTION_(\w+)",
                                  self.session.property(box, "_NET_WM_ALLOWED_ACTIONS")))
         self.assertFalse(actions & {"MAXIMIZE_HORZ", "MAXIMIZE_VERT"}, actions)
-        if COMPOSITOR == "mutter":  # KWin offers to minimize any window
+        if MUTTER:  # KWin offers to minimize any window
             self.assertNotIn("MINIMIZE", actions)
+
+        if COMPOSITOR == "gnome-shell":
+            # GNOME attaches a modal dialog to its window and centres it on that window, wherever
+            # the dialog asks to be (mutter's attach-modal-dialogs, which GNOME's overrides turn
+            # on): here on the work area the window fills, lower than the screen's centre by half
+            # the top bar.
+            area, where = self.session.frame(self.window), "the game's window"
+        else:
+            area, where = (0, 0, *self.session.screen_size()), "the screen"
 
         def centre_offset():
             x, y, width, height = self.session.frame(box)
-            screen_width, screen_height = self.session.screen_size()
-            return (2 * x + width - screen_width, 2 * y + height - screen_height)
+            left, top, across, down = area
+            return (2 * (x - left) + width - across, 2 * (y - top) + height - down)
         # Within a pixel of the centre, in the frames' pixels: the box is placed before it is
         # framed, from the game window's frame, and KWin 6 at scale 2 draws a dialog's sides
         # (which a maximized window lacks) two pixels wide.
         wait_until(lambda: all(abs(d) <= 2 * self.frame_pixels() for d in centre_offset()),
-                   "the box centred on the screen", alive=self.game)
+                   f"the box centred on {where}", alive=self.game)
         # Modal: a click on the window behind leaves the box up.
         x, y = self.session.client(self.window)
         self.click(x + 400, y + 400)
@@ -351,6 +422,24 @@ class Session(unittest.TestCase):
         wait_until(lambda: self.box() is None, "the box to be dismissed", alive=self.game)
         time.sleep(0.5)
         self.assertIsNone(self.box(), "the dismissing key refused the guess again")
+
+    def test_5_draws_at_the_scale_the_session_tells_x11_programs(self):
+        if COMPOSITOR != "gnome-shell":
+            self.skipTest(f"{COMPOSITOR}'s session tells X11 programs their scale through daemons"
+                          " of its desktop that the tests do not run")
+        # The guess box, 129 pixels wide at 96 dpi and white, is the longest white run in any row
+        # of the window's top 77 pixels at 96 dpi; what else is white there is the prompt's text.
+        width, height, pixels = self.session.screenshot(self.window)
+
+        def longest_white_run(row):
+            longest = run = 0
+            for x in range(width):
+                start = 3 * (row * width + x)
+                run = run + 1 if pixels[start:start + 3] == b"\xff\xff\xff" else 0
+                longest = max(longest, run)
+            return longest
+        self.assertEqual(max(longest_white_run(row) for row in range(min(77 * SCALE, height))),
+                         129 * SCALE, "the guess box's width")
 
 
 if __name__ == "__main__":

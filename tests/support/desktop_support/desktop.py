@@ -32,6 +32,8 @@ TITLE = os.environ.get("BAC_WINDOW_TITLE", "")
 # waits for is there, so this only bounds a failing run: six times the 10 s that was seen not to
 # be enough under a load average of about 60.
 WAIT_SECONDS = 60
+# Asks the window manager for a new window's frame, as the game does (tests/desktop/frame_probe).
+FRAME_PROBE = os.environ.get("BAC_FRAME_PROBE", "")
 # The properties that tell when xev has begun to listen, and when it has all events until then.
 XEV_START_MARK = "_BULLS_AND_COWS_TEST_XEV_START"
 XEV_END_MARK = "_BULLS_AND_COWS_TEST_XEV_END"
@@ -115,10 +117,11 @@ def wait_until(predicate, what, timeout=WAIT_SECONDS, alive=None):
     raise AssertionError(f"timed out after {timeout} s waiting for {what} (last: {last!r})")
 
 
-def mutter_usage(env=None):
-    """What `mutter --help` prints, which names the ways this mutter can run (mutter 50, in
-    Debian forky, has neither --x11 nor --nested)."""
-    return subprocess.run(["mutter", "--help"], env=env, capture_output=True, text=True,
+def mutter_usage(env=None, program="mutter"):
+    """What `mutter --help` (or `gnome-shell --help`, mutter with the shell on top) prints,
+    which names the ways this mutter can run (mutter 50, in Debian forky, has neither --x11 nor
+    --nested)."""
+    return subprocess.run([program, "--help"], env=env, capture_output=True, text=True,
                           timeout=WAIT_SECONDS, check=False).stdout
 
 
@@ -583,26 +586,10 @@ class Desktop:
     def frame_told_before_map(self):
         """The frame extents the window manager answers _NET_REQUEST_FRAME_EXTENTS with for a
         new, unmapped window; None without an answer."""
-        from Xlib import X, Xatom, display  # pylint: disable=import-outside-toplevel
-        connection = display.Display(self.env["DISPLAY"])
-        try:
-            screen = connection.screen()
-            window = screen.root.create_window(0, 0, 400, 300, 0, screen.root_depth,
-                                               event_mask=X.PropertyChangeMask)
-            extents = connection.intern_atom("_NET_FRAME_EXTENTS")
-            connection.sync()
-            self.send_to_root(window.id, "_NET_REQUEST_FRAME_EXTENTS")
-            deadline = time.monotonic() + WAIT_SECONDS
-            while time.monotonic() < deadline:
-                while connection.pending_events():
-                    if connection.next_event().type == X.PropertyNotify:
-                        value = window.get_full_property(extents, Xatom.CARDINAL)
-                        if value is not None:
-                            return tuple(int(n) for n in value.value)
-                time.sleep(0.01)
-            return None
-        finally:
-            connection.close()
+        told = subprocess.run([FRAME_PROBE, str(WAIT_SECONDS)], env=self.env,
+                              capture_output=True, text=True, timeout=2 * WAIT_SECONDS,
+                              check=True).stdout.split()
+        return None if told == ["none"] else tuple(int(n) for n in told)
 
     def set_monitors(self, *monitors):
         """Splits the screen into RandR monitors, each (name, x, y, width, height), the first
@@ -612,10 +599,11 @@ class Desktop:
                    f"{width}/{width // 4}x{height}/{height // 4}+{x}+{y}",
                    "screen" if index == 0 else "none")
 
-    def screenshot(self):
-        """The whole screen as (width, height, rgb bytes)."""
-        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
-                              capture_output=True, timeout=WAIT_SECONDS, check=True).stdout
+    def screenshot(self, window="root"):
+        """The whole screen, or one window, as (width, height, rgb bytes)."""
+        data = subprocess.run(["import", "-window", str(window), "-depth", "8", "ppm:-"],
+                              env=self.env, capture_output=True, timeout=WAIT_SECONDS,
+                              check=True).stdout
         fields = []
         position = 0
         while len(fields) < 4:
