@@ -208,6 +208,9 @@ class Session(unittest.TestCase):
         cls.session.width, cls.session.height = cls.session.screen_size()
         # How many of the compositor's output pixels a pixel of the session's X screen takes.
         ratio = OUTPUT[0] / cls.session.width
+        # The scale X11 programs draw at for the session's X screen to look as its Wayland
+        # clients do: 1 where the compositor scales the screen up itself (KWin 5.27).
+        cls.x11_scale = round(SCALE / ratio)
         if NESTED:
             cls.input = HostInput(cls.host, output, ratio)
         else:
@@ -220,6 +223,8 @@ class Session(unittest.TestCase):
             cls.session.env["DBUS_SESSION_BUS_ADDRESS"] = wait_until(
                 cls.shell_bus, "GNOME Shell's session bus", alive=compositor)
             cls.start_settings_daemon()
+        elif COMPOSITOR == "kwin":
+            cls.set_fonts_density_as_plasma_does()
         cls.maps = MapRecorder(cls.session)
         cls.addClassCleanup(cls.maps.close)
         cls.game = cls.host.spawn(EXECUTABLE, env=cls.session.env)
@@ -259,6 +264,14 @@ class Session(unittest.TestCase):
         wait_until(lambda: f"Xft.dpi:\\t{96 * SCALE}\\n" in cls.session.x(
             "xprop", "-root", "RESOURCE_MANAGER"), "Xft.dpi from GNOME's settings daemon",
                    alive=daemon)
+
+    @classmethod
+    def set_fonts_density_as_plasma_does(cls):
+        """Plasma's font settings module, which its session runs at the start (kcminit, not
+        installed here), tells X11 programs the density of a screen they scale for themselves,
+        96 times its scale, in the X resources: so does the test."""
+        subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {96 * cls.x11_scale}\n",
+                       env=cls.session.env, text=True, timeout=WAIT_SECONDS, check=True)
 
     @classmethod
     def leave_the_overview(cls):
@@ -424,9 +437,9 @@ class Session(unittest.TestCase):
         self.assertIsNone(self.box(), "the dismissing key refused the guess again")
 
     def test_5_draws_at_the_scale_the_session_tells_x11_programs(self):
-        if COMPOSITOR != "gnome-shell":
-            self.skipTest(f"{COMPOSITOR}'s session tells X11 programs their scale through daemons"
-                          " of its desktop that the tests do not run")
+        if COMPOSITOR == "mutter":
+            self.skipTest("mutter alone tells X11 programs no scale: GNOME's session does, through"
+                          " GNOME Shell's settings daemon")
         # The guess box, 129 pixels wide at 96 dpi and white, is the longest white run in any row
         # of the window's top 77 pixels at 96 dpi; what else is white there is the prompt's text.
         width, height, pixels = self.session.screenshot(self.window)
@@ -438,8 +451,9 @@ class Session(unittest.TestCase):
                 run = run + 1 if pixels[start:start + 3] == b"\xff\xff\xff" else 0
                 longest = max(longest, run)
             return longest
-        self.assertEqual(max(longest_white_run(row) for row in range(min(77 * SCALE, height))),
-                         129 * SCALE, "the guess box's width")
+        self.assertEqual(max(longest_white_run(row)
+                             for row in range(min(77 * self.x11_scale, height))),
+                         129 * self.x11_scale, "the guess box's width")
 
 
 if __name__ == "__main__":
