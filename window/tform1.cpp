@@ -144,14 +144,17 @@ void TForm1::enterGuess(int32_t guess)
         play::guessLine(Edit1->text().toStdString(), bulls, matches - bulls));
     appendToHistory(entry);
     shrinkHistoryToFit();
-    announcer_->announce(entry);
-
-    if (bulls == 4) {
-        MessageBox::showMessage(this,
-                                QString::fromStdString(play::winMessage(game::GameState.Attempts)));
-        Label1->setCaption({});
-        game::NewGame();
+    if (bulls != 4) {
+        announcer_->announce(entry);
+        return;
     }
+
+    // A screen reader hears the win from its box. The winning line, told too, would be heard
+    // after the box and its button by Orca 48, which presents a new window before other news.
+    MessageBox::showMessage(this,
+                            QString::fromStdString(play::winMessage(game::GameState.Attempts)));
+    Label1->setCaption({});
+    game::NewGame();
 }
 
 void TForm1::appendToHistory(const QString& entry)
@@ -186,18 +189,21 @@ void TForm1::Button1Click()
         emptyGuessBox();
         Edit1->setEnabled(true);
         game::NewGame();
-        // Before the focus moves, so that a screen reader that presents events in their order
-        // says the guess box last.
-        announcer_->announce(Button1->text());
+        // The guess box, which a screen reader names as it takes the focus, is the news of the
+        // new game. The button's new caption, told too, would be heard after it by Orca 48,
+        // which presents a focus change before other news.
         Edit1->setFocus();
     } else if (Button1->Tag == 0) {
         const QString answer = QString::fromStdString(play::answerLine(game::GameState.Secret));
+        const QString continueCaption = QStringLiteral("Продолжить");
         appendToHistory(answer);
-        Button1->setText(QStringLiteral("Продолжить"));
+        // Told before the caption changes: where Qt's bridge tells the focused button's new
+        // caption itself, a screen reader presents the two in the order they came.
+        announcer_->announce(answer, bridgeSaysNewCaptions() ? QString() : continueCaption);
+        Button1->setText(continueCaption);
         Button1->Tag = 1;
         emptyGuessBox();
         Edit1->setEnabled(false);
         Button1->setFocus();
-        announcer_->announce(answer, bridgeSaysNewCaptions() ? QString() : Button1->text());
     }
 }

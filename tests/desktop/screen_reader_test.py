@@ -206,18 +206,19 @@ class ByEar(unittest.TestCase):
         return said
 
     def guess(self, number):
-        """Returns the verdict heard for the guess, and all that was said after Enter."""
+        """Returns the verdict heard for the guess, None for a win (which its box tells, up to
+        its button), and all that was said after Enter."""
         line = rf"^notification {number} - "
-        after = self.enter_and_hear(number, line)
-        verdict = next(said for said in after if re.search(line, said))
-        return verdict.removeprefix(f"notification {number} - "), after
+        after = self.enter_and_hear(number, rf"{line}|^OK button$")
+        verdict = next((said for said in after if re.search(line, said)), None)
+        return verdict and verdict.removeprefix(f"notification {number} - "), after
 
     def guess_on(self, number):
         """A guess that does not win: the history line is all that is said after Enter, with
         no digit of the emptied box and no reading of the whole history."""
         verdict, after = self.guess(number)
+        self.assertIsNotNone(verdict, after)
         self.assertEqual(after, [f"notification {number} - {verdict}"])
-        self.assertNotEqual(verdict, "4 быка")
         return verdict
 
     def dismiss_box(self):
@@ -257,21 +258,20 @@ class ByEar(unittest.TestCase):
         """Gives up from the guess box; returns the answer line as heard."""
         self.assertEqual(self.press_and_hear("Tab", "^Сдаюсь! button$"), ["tab", "Сдаюсь! button"])
         heard = " ".join(self.without_echo(
-            self.press_and_hear("Return", "^notification Ответ - число ")))
-        # The new caption once: with the answer on Debian 12, whose Qt does not report the
-        # focused button's new caption; from the button itself on Debian 13, whose Qt does (and
-        # whose Orca, 48, names its role; Orca 51 does not).
-        found = re.fullmatch(r"notification (Ответ - число [1-9]\d{3}) Продолжить|"
-                             r"Продолжить(?: button)? notification (Ответ - число [1-9]\d{3})",
+            self.press_and_hear("Return", "^notification Ответ - число ", "Продолжить")))
+        # The answer, then the new caption once: with the answer on Debian 12, whose Qt does not
+        # report the focused button's new caption; from the button itself on Debian 13, whose Qt
+        # does (and whose Orca, 48, names its role; Orca 51 does not).
+        found = re.fullmatch(r"notification (Ответ - число [1-9]\d{3}) Продолжить(?: button)?",
                              heard)
         self.assertIsNotNone(found, heard)
-        return found.group(1) or found.group(2)
+        return found.group(1)
 
     def continue_game(self):
-        after = self.without_echo(
-            self.press_and_hear("Return", f"^{re.escape(GUESS_BOX)}$", "Сдаюсь!"))
-        # Orca 48 speaks of the focus first.
-        self.assertEqual(sorted(after), sorted(["notification Сдаюсь!", GUESS_BOX]))
+        """Enter on «Продолжить»: Orca names the guess box, where the new game begins, and
+        nothing else."""
+        after = self.without_echo(self.press_and_hear("Return", f"^{re.escape(GUESS_BOX)}$"))
+        self.assertEqual(after, [GUESS_BOX])
 
 
 class ABlindPlayer(ByEar):
@@ -291,16 +291,15 @@ class ABlindPlayer(ByEar):
             self.assertTrue(candidates, "no secret fits what was heard")
             number = candidates[0]
             verdict, after = self.guess(number)
-            if verdict == "4 быка":
+            if verdict is None:
                 break
             self.assertEqual(after, [f"notification {number} - {verdict}"])
             candidates = [secret for secret in candidates
                           if score(secret, number) == heard_score(verdict)]
-        # The box follows the winning line at once; Orca 48 presents the box first.
-        box = [f"alert {BOX_TITLE}", f"Вы отгадали число!\nКоличество попыток: {attempts}",
-               "OK button"]
-        self.assertIn(after, ([f"notification {number} - 4 быка", *box],
-                              [*box, f"notification {number} - 4 быка"]))
+        # The win is told by its box alone.
+        self.assertEqual(after, [f"alert {BOX_TITLE}",
+                                 f"Вы отгадали число!\nКоличество попыток: {attempts}",
+                                 "OK button"])
         self.dismiss_box()
         self.assertEqual(self.review(), [], "the history of the next game is empty")
         # However much the screen reader asked, the game said nothing on the terminal (but for

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Bulls and Cows developers
 
 #include <QAccessible>
-#include <QApplication>
 #include <QEvent>
 #include <QLibraryInfo>
+#include <QPushButton>
 #include <QTest>
 #include <QVersionNumber>
 
@@ -16,30 +16,32 @@
 namespace {
 
 // Notes what a screen reader would present: the news each time its notification appears, as
-// "text|detail", and how much of it appeared behind a message box (whose text comes first).
+// "text|detail", and the button's caption at the time.
 class PresentationRecorder : public QObject {
 public:
-    explicit PresentationRecorder(Announcer* announcer)
+    PresentationRecorder(Announcer* announcer, const QPushButton* button)
         : announcer_(announcer)
+        , button_(button)
     {
         announcer->installEventFilter(this);
     }
 
     QStringList presented;
-    int presentedBehindABox = 0;
+    QStringList captionsThen;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == announcer_ && event->type() == QEvent::Show) {
             presented << announcer_->text() + QLatin1Char('|') + announcer_->detail();
-            presentedBehindABox += QApplication::activeModalWidget() != nullptr ? 1 : 0;
+            captionsThen << button_->text();
         }
         return false;
     }
 
 private:
     Announcer* const announcer_;
+    const QPushButton* const button_;
 };
 
 } // namespace
@@ -60,7 +62,7 @@ private slots:
         WindowTest::init();
         announcer_ = form_->findChild<Announcer*>();
         QVERIFY(announcer_ != nullptr);
-        recorder_ = std::make_unique<PresentationRecorder>(announcer_);
+        recorder_ = std::make_unique<PresentationRecorder>(announcer_, form_->Button1);
     }
     void cleanup()
     {
@@ -82,11 +84,10 @@ private slots:
         QCOMPARE(recorder_->presented, QStringList());
     }
 
-    void aWinIsToldBeforeItsBox()
+    void aWinIsLeftToItsBox()
     {
         QCOMPARE(enter(*form_, QStringLiteral("1243")).size(), 1);
-        QCOMPARE(recorder_->presented, QStringList({"1243 - 4 быка|"}));
-        QCOMPARE(recorder_->presentedBehindABox, 0);
+        QCOMPARE(recorder_->presented, QStringList());
     }
 
     void givingUpTellsTheAnswerThenTheCaption()
@@ -100,8 +101,12 @@ private slots:
                                    ? QStringLiteral("Ответ - число 1243|")
                                    : QStringLiteral("Ответ - число 1243|Продолжить");
         QCOMPARE(recorder_->presented.mid(1), QStringList({answer}));
+        // Told before the caption changed, which Qt 6.8's bridge tells after it.
+        QCOMPARE(recorder_->captionsThen.mid(1), QStringList({"Сдаюсь!"}));
+        // Continuing is told by the guess box taking the focus, and by nothing else.
         press(*form_, Qt::Key_Return);
-        QCOMPARE(recorder_->presented.mid(1), QStringList({answer, "Сдаюсь!|"}));
+        QCOMPARE(recorder_->presented.mid(1), QStringList({answer}));
+        QCOMPARE(form_->focusWidget(), form_->Edit1);
     }
 
     void theNewsIsANotificationNeitherDrawnNorFocused()
