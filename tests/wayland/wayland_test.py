@@ -148,7 +148,19 @@ class GameUnderWayland(unittest.TestCase):
             self.desktop.xdotool("mousemove", str(left + OUTPUT[0] // 2 + step),
                                  str(top + OUTPUT[1] // 2 + step))
             time.sleep(0.05)
+        # Clicked before it had given the game's window the pointer, Weston 16 crashed in its
+        # desktop shell's click binding (5 runs of 6).
+        wait_until(self.game_has_the_pointer, "Weston to give the game the pointer",
+                   alive=self.running)
         self.desktop.xdotool("click", "1")
+
+    def game_has_the_pointer(self):
+        """Whether the game's window has the pointer now, as its protocol log tells. The log is
+        read where it lies, so that the game goes on writing at its end."""
+        descriptor = self.protocol_log.fileno()
+        said = os.pread(descriptor, os.fstat(descriptor).st_size, 0).decode(errors="replace")
+        crossings = re.findall(r"wl_pointer[@#]\d+\.(enter|leave)\(", said)
+        return bool(crossings) and crossings[-1] == "enter"
 
     def test_1_starts_maximized(self):
         # Weston's own panel takes the top of the output; a maximized window fills the rest, so
