@@ -13,7 +13,7 @@ import time
 import unittest
 import uuid
 
-from desktop_support.desktop import Desktop, wait_until
+from desktop_support.desktop import WAIT_SECONDS, Desktop, wait_until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The desktop starts in a few seconds; a failure to start the game must not take much longer.
@@ -112,12 +112,16 @@ class Fixture(unittest.TestCase):
         self.assertEqual(processes_marked(self.mark), [])
 
     def start_desktop(self, then, *extras):
+        errors = tempfile.TemporaryFile(mode="w+")
+        self.addCleanup(errors.close)
         process = subprocess.Popen(
             [sys.executable, "-c", DESKTOP_SCRIPT, then, os.environ["BAC_PANEL"], *extras],
-            env=self.env,
-            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+            env=self.env, stdout=subprocess.PIPE, stderr=errors, text=True)
         self.addCleanup(process.stdout.close)
-        self.assertEqual(process.stdout.readline().strip(), "up")
+        if process.stdout.readline().strip() != "up":
+            process.wait(timeout=WAIT_SECONDS)
+            errors.seek(0)
+            self.fail(f"the desktop did not start: {errors.read()[-4000:]}")
         self.assertNotEqual(processes_marked(self.mark), [])
         return process
 
