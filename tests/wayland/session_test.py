@@ -6,8 +6,8 @@ GNOME Shell (mutter with the shell on top, with its settings daemon for X11 prog
 (BAC_COMPOSITOR), each with Xwayland, nested in the tests' own X server, at scale 1 or 2
 (BAC_SCALE). The tests give real input to the host server, which the compositor passes on as a
 session's keyboard and pointer would, and read the game through Xwayland. A mutter that no longer
-nests (mutter 50, GNOME Shell 50) runs headless instead, and takes the input through its remote desktop
-interface (headless_mutter.py).
+nests (mutter 50, GNOME Shell 50) runs headless instead, and takes the input through its remote
+desktop interface (headless_mutter.py).
 
 The game is started as such a session starts a program (WAYLAND_DISPLAY, XDG_SESSION_TYPE,
 XDG_CURRENT_DESKTOP and DISPLAY set, QT_QPA_PLATFORM not), and so runs on X11 through Xwayland.
