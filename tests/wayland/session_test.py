@@ -40,8 +40,9 @@ OUTPUT = (1024, 768) if SCALE == 1 else (1600, 1200)
 SOCKET = "wayland-session"
 # The keys each desktop binds to tiling a window (mutter's super+Up and super+Down maximize and
 # restore, which, seen with mutter 43, give a window that fills the work area no other size).
-KEYS = {"mutter": ["super+Left", "super+Right"], "gnome-shell": ["super+Left", "super+Right"],
+KEYS = {"mutter": ["super+Left", "super+Right"],
         "kwin": ["super+Left", "super+Right", "super+Up", "super+Down"]}
+KEYS["gnome-shell"] = KEYS["mutter"]
 
 
 def nests():
@@ -267,9 +268,10 @@ class Session(unittest.TestCase):
 
     @classmethod
     def set_fonts_density_as_plasma_does(cls):
-        """Plasma's font settings module, which its session runs at the start (kcminit, not
-        installed here), tells X11 programs the density of a screen they scale for themselves,
-        96 times its scale, in the X resources: so does the test."""
+        """Plasma's font settings module, which its session runs at the start (kcminit), tells
+        X11 programs the density of a screen they scale for themselves in the X resources, as
+        plasma-workspace's history of that module says; it is not installed here, so the test
+        writes there what it takes that density to be, 96 dpi times the screen's scale."""
         subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {96 * cls.x11_scale}\n",
                        env=cls.session.env, text=True, timeout=WAIT_SECONDS, check=True)
 

@@ -20,7 +20,8 @@ import tempfile
 import time
 import unittest
 
-from desktop_support.desktop import APP_ID, TITLE, run_tests, start_desktop_for, wait_until
+from desktop_support.desktop import (APP_ID, TITLE, run_tests, start_desktop_for, wait_until,
+                                     written_so_far)
 from desktop_support.game import BOX_TITLE, EXECUTABLE
 
 OUTPUT = (1024, 768)
@@ -96,8 +97,7 @@ class GameUnderSway(unittest.TestCase):
         return wait_until(self.game_node, "the game's window in sway's tree", alive=self.game)
 
     def said(self):
-        self.log.seek(0)
-        return self.log.read()
+        return written_so_far(self.log)
 
     def requests(self):
         return len(MAXIMIZE.findall(self.said()))

@@ -15,7 +15,8 @@ import tempfile
 import time
 import unittest
 
-from desktop_support.desktop import APP_ID, run_tests, start_desktop_for, wait_until
+from desktop_support.desktop import (APP_ID, run_tests, start_desktop_for, wait_until,
+                                     written_so_far)
 from desktop_support.game import BOX_TITLE, EXECUTABLE
 from desktop_support.screen_reader import NoScreenReader, ScreenReader
 OUTPUT = (900, 640)
@@ -75,10 +76,10 @@ class GameUnderWayland(unittest.TestCase):
         before = failed()
         outcome = super().run(result)
         if failed() > before:
-            self.protocol_log.seek(0)
-            heard = [line for line in self.protocol_log if re.search(
-                r"wl_keyboard[@#]\d+\.(enter|leave|key)\(|\.get_toplevel\(|xdg_toplevel[@#]\d+\."
-                r"(destroy|set_title)\(", line)]
+            kept = re.compile(r"wl_keyboard[@#]\d+\.(enter|leave|key)\(|\.get_toplevel\(|"
+                              r"xdg_toplevel[@#]\d+\.(destroy|set_title)\(")
+            heard = [line for line in written_so_far(self.protocol_log).splitlines(True)
+                     if kept.search(line)]
             sys.stderr.write("--- the game's last keyboard events and windows ---\n" +
                              "".join(heard[-40:]))
         return outcome
@@ -149,17 +150,15 @@ class GameUnderWayland(unittest.TestCase):
                                  str(top + OUTPUT[1] // 2 + step))
             time.sleep(0.05)
         # Clicked before it had given the game's window the pointer, Weston 16 crashed in its
-        # desktop shell's click binding (5 runs of 6).
+        # desktop shell's click binding (6 runs of 6 in a forky root).
         wait_until(self.game_has_the_pointer, "Weston to give the game the pointer",
                    alive=self.running)
         self.desktop.xdotool("click", "1")
 
     def game_has_the_pointer(self):
-        """Whether the game's window has the pointer now, as its protocol log tells. The log is
-        read where it lies, so that the game goes on writing at its end."""
-        descriptor = self.protocol_log.fileno()
-        said = os.pread(descriptor, os.fstat(descriptor).st_size, 0).decode(errors="replace")
-        crossings = re.findall(r"wl_pointer[@#]\d+\.(enter|leave)\(", said)
+        """Whether the game's window has the pointer now, as its protocol log tells."""
+        crossings = re.findall(r"wl_pointer[@#]\d+\.(enter|leave)\(",
+                               written_so_far(self.protocol_log))
         return bool(crossings) and crossings[-1] == "enter"
 
     def test_1_starts_maximized(self):

@@ -125,6 +125,14 @@ def mutter_usage(env=None, program="mutter"):
                           timeout=WAIT_SECONDS, check=False).stdout
 
 
+def written_so_far(file):
+    """What a running program has written so far to a file of the test's (its stderr, say). The
+    program shares the file's offset, so the file is read where it lies, the offset left where
+    the program goes on writing."""
+    descriptor = file.fileno()
+    return os.pread(descriptor, os.fstat(descriptor).st_size, 0).decode(errors="replace")
+
+
 def processes_of_session(session):
     """The ids of the live processes in that session, whose leader the tests started. A zombie
     is left out: it holds nothing, and where nothing reaps orphans (a container's first process
