@@ -13,6 +13,7 @@
 #include "desktop/session/destroyed_from_outside.h"
 #include "desktop/session/display_failure_watch.h"
 #include "desktop/session/font_configuration.h"
+#include "desktop/session/keyboard_grabs.h"
 #include "desktop/session/platform_choice.h"
 #include "desktop/session/resource_limits.h"
 #include "desktop/session/termination_signals.h"
@@ -46,6 +47,7 @@ int runGame(int argc, char* argv[], const std::function<std::unique_ptr<QWidget>
     QApplication::setWindowIcon(applicationIcon());
     installToolkitTranslations(application);
     quitOnTerminationSignals();
+    keepActiveThroughKeyboardGrabs(application);
 
     loadFontConfiguration();
 

@@ -19,7 +19,8 @@ class QWidget;
 // 3. The application object is made, Qt handed the program's name alone (the game takes no
 //    arguments, so none can change the window); where it cannot be made (no display server, a
 //    platform that cannot start), one line says so and the program ends with status 1.
-// 4. The desktop's names for the program, its icon and Qt's Russian texts are set.
+// 4. The desktop's names for the program, its icon and Qt's Russian texts are set, and the
+//    windows kept active through another client's short hold of the keyboard.
 // 5. The font configuration is loaded, before the window's first font; a wait of more than a
 //    few seconds is told on stderr.
 // 6. The window is made, and at once kept fitted to the work area (the window manager works

@@ -169,6 +169,22 @@ class GameOnADesktop(unittest.TestCase):
         button = self.control("push button", "Сдаюсь!")
         self.assertTrue({"enabled", "focusable"} <= self.a11y.states(button))
 
+    def test_switching_away_keeps_the_focus_where_it_went(self):
+        """Alt+Tab to a second game, Alt held while openbox's switcher holds the keyboard, as a
+        player holds it: the game left behind does not take the focus back as the switcher lets
+        go, or a screen reader names it again before the game switched to."""
+        other, _ = start_game(self.desktop)
+        self.addCleanup(self.desktop.end_process, other)
+        events = self.a11y.FocusEvents(self.desktop)
+        # Each game tells the listener of its focus once it knows of it.
+        self.focus_game()
+        wait_until(lambda: events.pids()[-1:] == [self.game.pid], "the game to tell its focus")
+        before = len(events.pids())
+        self.desktop.hold_keys("alt+Tab", lambda: time.sleep(0.4))
+        wait_until(lambda: other.pid in events.pids()[before:], "the second game to take the focus")
+        time.sleep(1)  # what the game left behind would tell, told by now
+        self.assertEqual(events.pids()[before:], [other.pid])
+
     def test_colours_on_the_screen(self):
         self.focus_game()
         self.enter_guess("1234")

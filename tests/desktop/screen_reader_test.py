@@ -142,8 +142,7 @@ class ByEar(unittest.TestCase):
         moment, and on until Orca says something, for at most KEY_HOLD_SECONDS: Orca 51 takes a
         flat review command handled after the key's release for one that begins the review again
         at the focus, as its log says ("is last input event: False"), and handles it late enough
-        for that when the release comes at once. A combination is let go at once, as xdotool
-        did: held until Orca spoke, Alt+Tab had Orca 48 name the window twice in one run."""
+        for that when the release comes at once. A combination is let go at once."""
         mark = self.orca.mark()
         deadline = time.monotonic() + KEY_HOLD_SECONDS
 
@@ -329,22 +328,22 @@ class ABlindPlayerWithTwoWindows(ByEar):
     what the next game said (in two runs of two)."""
 
     def test_coming_back_to_the_game_names_its_window(self):
-        """Alt+Tab from another window back to the game: the window once, by its title, then
-        the focus. The other window is a second game, as Orca follows only programs it can
-        read."""
+        """Alt+Tab from another window back to the game, Alt held while the switcher is up, as a
+        player holds it: the window once, by its title, then the focus. The other window is a
+        second game, as Orca follows only programs it can read; while openbox's switcher holds
+        the keyboard, the game left behind stays the active window, and is not named again as
+        the switcher lets go."""
         other, window = start_game(self.desktop)
         self.addCleanup(self.desktop.end_process, other)
         # Orca 43 says nothing of a second program that takes the focus as it opens.
         self.hear(lambda: focus(self.desktop, window))
-        said = without_key_echo(self.press_and_hear("alt+Tab", f"^{re.escape(GUESS_BOX)}$"))
-        # The window by its title, then the focus. Orca 51 names the window without its role in
-        # some runs; Orca 48 and 51 name it twice in some (2 runs of 6 in the Debian 13 root, with
-        # the same storm of window:activate and window:deactivate events in Orca's log each time,
-        # as docs/platforms.md says).
-        self.assertEqual(said[-1], GUESS_BOX, said)
-        self.assertIn(len(said[:-1]), (1, 2), said)
-        for title in said[:-1]:
-            self.assertIn(title, (f"{TITLE} frame", TITLE), said)
+
+        def alt_tab():
+            self.desktop.hold_keys("alt+Tab", lambda: time.sleep(KEY_HOLD_SECONDS))
+        alt_tab.__doc__ = f"alt+Tab, held {KEY_HOLD_SECONDS} s"
+        said = without_key_echo(self.hear(alt_tab, f"^{re.escape(GUESS_BOX)}$"))
+        # Orca 51 names the window without its role in some runs.
+        self.assertIn(said, ([f"{TITLE} frame", GUESS_BOX], [TITLE, GUESS_BOX]))
 
 
 if __name__ == "__main__":

@@ -3,8 +3,13 @@
 
 """Reads the game through the AT-SPI accessibility tree, as a screen reader does."""
 
+import sys
+import tempfile
+
 import pyatspi
 from gi.repository import Atspi
+
+from desktop_support.desktop import wait_until, written_so_far
 
 
 def bus_is_up():
@@ -52,3 +57,19 @@ def states(node):
 def text_of(node):
     text = node.queryText()
     return text.getText(0, text.characterCount)
+
+
+class FocusEvents:
+    """The programs that took the focus, as the accessibility bus tells a screen reader, in
+    order, from the moment the listener is made; it ends with the desktop."""
+
+    def __init__(self, desktop):
+        self.output = tempfile.TemporaryFile(prefix="focus-events-")
+        desktop.spawn(sys.executable, "-m", "desktop_support.focus_events", stdout=self.output)
+        wait_until(lambda: self.lines()[:1] == ["listening"], "the focus listener to register")
+
+    def lines(self):
+        return written_so_far(self.output).splitlines()
+
+    def pids(self):
+        return [int(line) for line in self.lines()[1:]]
