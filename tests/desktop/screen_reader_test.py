@@ -175,6 +175,10 @@ class ByEar(unittest.TestCase):
                 time.sleep(QUIET_SECONDS)
                 if len(self.orca.said_since(mark)) == count:
                     break
+        except AssertionError:
+            sys.stderr.write("  what Orca's log said last of how it took its events:\n")
+            sys.stderr.writelines(f"    {line}\n" for line in self.orca.reasoning())
+            raise
         finally:
             said = self.orca.said_since(mark)
             sys.stderr.write(f"  {action.__doc__ or action.__name__}: {said}\n")

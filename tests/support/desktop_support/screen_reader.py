@@ -9,6 +9,7 @@ Orca of the same user on the machine, a developer's own included. Its log goes t
 pseudo-terminal, which makes it write line by line (to a file it writes in blocks), and a thread
 reads it as it comes. It ends with the desktop, like every process the desktop starts."""
 
+import collections
 import os
 import re
 import shutil
@@ -23,6 +24,12 @@ from desktop_support.desktop import START_SECONDS, WAIT_SECONDS, wait_until
 # and so, from Orca 51 on, does the voice.
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)")
 UTTERANCE_END = re.compile(r"'\s*(\[?\{.*)?$")
+# The lines of its log in which Orca says how it takes an event: which window it holds for the
+# active one, and what it passes over and why. A test that waits for words in vain shows them.
+REASONING = re.compile(r"AXUtilities:|FOCUS MANAGER:|DEFAULT: |Ignoring|active window")
+# Of those, the ones it writes each time it asks itself where the focus is, or sets up a script.
+ROUTINE = re.compile(r"Locus of focus is |bindings|SayAll")
+REASONING_LINES = 80
 
 
 class NoScreenReader(Exception):
@@ -58,6 +65,7 @@ class ScreenReader:
         self.desktop = desktop
         self.locale = locale
         self.lines = []  # everything Orca would have said, in order
+        self._reasoning = collections.deque(maxlen=REASONING_LINES)
         self._lock = threading.Lock()
         self._settings = tempfile.TemporaryDirectory(prefix="orca-settings-")
         self._follower = None
@@ -114,6 +122,9 @@ class ScreenReader:
         os.close(master)
 
     def _take(self, line):
+        if REASONING.search(line) and not ROUTINE.search(line):
+            with self._lock:
+                self._reasoning.append(line.strip())
         if self._voice_depth > 0:
             self._voice_depth += line.count("{") - line.count("}")
             return
@@ -144,6 +155,11 @@ class ScreenReader:
     def said_since(self, mark):
         with self._lock:
             return self.lines[mark:]
+
+    def reasoning(self):
+        """The last lines of Orca's log that say how it took the events it came to."""
+        with self._lock:
+            return list(self._reasoning)
 
     def wait_for(self, mark, pattern, what, timeout=WAIT_SECONDS, form=list):
         """Waits until Orca has said something matching pattern since mark, in the form that
