@@ -14,7 +14,8 @@ import unittest
 
 from desktop_support.desktop import (APP_ID, TITLE, WAIT_SECONDS, run_tests, start_desktop_for,
                                      wait_until)
-from desktop_support.game import BOX_TITLE, EXECUTABLE, focus, start_game, wait_for_window
+from desktop_support.game import (BOX_TITLE, EXECUTABLE, focus, start_game, switch_with_alt_tab,
+                                  wait_for_window)
 
 PANEL = os.environ["BAC_PANEL"]
 VERDICTS = ("ничего подобного!", "1 корова", "2 коровы", "3 коровы", "4 коровы", "1 бык",
@@ -180,7 +181,7 @@ class GameOnADesktop(unittest.TestCase):
         self.focus_game()
         wait_until(lambda: events.pids()[-1:] == [self.game.pid], "the game to tell its focus")
         before = len(events.pids())
-        self.desktop.hold_keys("alt+Tab", lambda: time.sleep(0.4))
+        switch_with_alt_tab(self.desktop)
         wait_until(lambda: other.pid in events.pids()[before:], "the second game to take the focus")
         time.sleep(1)  # what the game left behind would tell, told by now
         self.assertEqual(events.pids()[before:], [other.pid])

@@ -21,7 +21,8 @@ import time
 import unittest
 
 from desktop_support.desktop import TITLE, run_tests, start_desktop_for, wait_until
-from desktop_support.game import BOX_TITLE, focus, start_game
+from desktop_support.game import (BOX_TITLE, SWITCHER_SECONDS, focus, start_game,
+                                  switch_with_alt_tab)
 from desktop_support.screen_reader import NoScreenReader, ScreenReader, compiled_locale
 
 PANEL = os.environ["BAC_PANEL"]
@@ -343,8 +344,8 @@ class ABlindPlayerWithTwoWindows(ByEar):
         self.hear(lambda: focus(self.desktop, window))
 
         def alt_tab():
-            self.desktop.hold_keys("alt+Tab", lambda: time.sleep(KEY_HOLD_SECONDS))
-        alt_tab.__doc__ = f"alt+Tab, held {KEY_HOLD_SECONDS} s"
+            switch_with_alt_tab(self.desktop)
+        alt_tab.__doc__ = f"alt+Tab, held {SWITCHER_SECONDS} s"
         said = without_key_echo(self.hear(alt_tab, f"^{re.escape(GUESS_BOX)}$"))
         # Orca 51 names the window without its role in some runs.
         self.assertIn(said, ([f"{TITLE} frame", GUESS_BOX], [TITLE, GUESS_BOX]))

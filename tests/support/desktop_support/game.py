@@ -6,6 +6,7 @@ and checking that its frame fills the work area."""
 
 import os
 import re
+import time
 
 from desktop_support.desktop import TITLE, WAIT_SECONDS, wait_until
 
@@ -15,6 +16,10 @@ EXECUTABLE = os.environ["BAC_EXECUTABLE"]
 BOX_TITLE = os.path.basename(EXECUTABLE)
 # Once fitted, the window and the window manager leave each other alone for this long.
 QUIET_SECONDS = 2
+# How long a player holds Alt+Tab while the window manager's switcher is up: past Qt's 100 ms
+# grace for a window whose focus went, and short of the X server's delay before a held key
+# repeats (660 ms).
+SWITCHER_SECONDS = 0.4
 
 
 def start_game(desktop, env=None, **options):
@@ -45,6 +50,11 @@ def wait_box_gone(desktop, game):
 
 def focus(desktop, window):
     desktop.xdotool("windowactivate", "--sync", str(window))
+
+
+def switch_with_alt_tab(desktop):
+    """Alt+Tab as a player presses it: both keys held while the switcher is up, then let go."""
+    desktop.hold_keys("alt+Tab", lambda: time.sleep(SWITCHER_SECONDS))
 
 
 def fits(desktop, window, target=None):
