@@ -299,6 +299,16 @@ class WindowPlacement(unittest.TestCase):
     def test_quiet_once_fitted(self):
         self.assertEqual(self.desktop.geometry_changes(self.window, QUIET_SECONDS), [])
 
+    def test_an_answer_that_changes_nothing_is_quiet(self):
+        # A window manager answers a request that changes nothing with a synthetic ConfigureNotify
+        # of where the window already is (ICCCM 4.1.5), as it does a request of the window's own
+        # still on its way when the window was fitted. Here the request asks for the size the
+        # window has.
+        width, height = self.client_size()
+        self.assertEqual(self.desktop.geometry_changes(
+            self.window, QUIET_SECONDS, meanwhile=lambda: self.desktop.xdotool(
+                "windowsize", str(self.window), str(width), str(height))), [])
+
     def test_motif_hints_rewritten_from_outside_are_corrected(self):
         written = re.findall(r"0x[0-9a-f]+|\d+", self.desktop.property(self.window,
                                                                         "_MOTIF_WM_HINTS"))

@@ -511,21 +511,30 @@ class Desktop:
         printed = self.xev_recording(window, "structure")
         return lambda: [(width, height) for _, width, height, _ in _configure_events(printed())]
 
-    def geometry_changes(self, window, seconds):
+    def geometry_changes(self, window, seconds, meanwhile=lambda: None):
         """The new sizes the window is given over that many seconds and the moves on the screen
         it is told of (the synthetic ConfigureNotify that openbox, xfwm4, KWin and mutter send
         for that; metacity sends none: seen on Debian 12 and 13), each as the event's position
-        and size and whether it was synthetic. A real ConfigureNotify that keeps the size moved
-        the window only inside its frame: mutter 48's frames client does that a pixel at a time
-        after a new screen size, with the frame staying where it is on the screen."""
-        size = _size(self.x("xwininfo", "-id", str(window)))
+        and size and whether it was synthetic. Calls meanwhile() once recording.
+
+        A real ConfigureNotify that keeps the size moved the window only inside its frame:
+        mutter 48's frames client does that a pixel at a time after a new screen size, with the
+        frame staying where it is on the screen. A synthetic one that tells the place and size
+        the window already has is a window manager's answer to a request that changed nothing
+        (all five send it, on Debian 12 and 13; in a CI run mutter 43 sent one just after the
+        window was fitted): neither a size nor a move."""
+        window_info = self.x("xwininfo", "-id", str(window))
+        size, on_screen = _size(window_info), _position(window_info)
         printed = self.xev_recording(window, "structure")
+        meanwhile()
         time.sleep(seconds)
         changes = []
         for position, width, height, synthetic in _configure_events(printed()):
-            if synthetic or (width, height) != size:
+            if (width, height) != size or (synthetic and position != on_screen):
                 changes.append(((*position, width, height), synthetic))
             size = (width, height)
+            if synthetic:
+                on_screen = position
         return changes
 
     def screen_size(self):
