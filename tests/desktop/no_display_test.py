@@ -130,11 +130,11 @@ def start_x_server():
 
 
 def wait_for_window(test, game, env, errors=None):
-    """Waits a minute at most for the game's window, failing at once if the game ends (with
-    what it said, when its standard error is that file)."""
+    """Waits a minute at most for the game's window and returns its id, failing at once if the
+    game ends (with what it said, when its standard error is that file)."""
     deadline = time.monotonic() + 60
-    while subprocess.run(["xdotool", "search", "--name", "^Быки и коровы$"], env=env,
-                         capture_output=True, check=False).returncode != 0:
+    while (search := subprocess.run(["xdotool", "search", "--name", "^Быки и коровы$"], env=env,
+                                    capture_output=True, text=True, check=False)).returncode != 0:
         test.assertLess(time.monotonic(), deadline, "no window within 60 s")
         if game.poll() is not None and errors is not None:
             errors.seek(0)
@@ -142,6 +142,25 @@ def wait_for_window(test, game, env, errors=None):
                       f"saying: {errors.read()!r}")
         test.assertIsNone(game.poll(), "the game ended before its window showed")
         time.sleep(0.1)
+    return int(search.stdout.split()[0])
+
+
+def ask_to_close(env, window):
+    """Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW).
+    Unlike a termination signal, the request waits for the game's event loop: the window is
+    there before the loop runs, and a signal then ends the game as it would without a handler."""
+    from Xlib import X, display  # pylint: disable=import-outside-toplevel
+    from Xlib.protocol import event  # pylint: disable=import-outside-toplevel
+    connection = display.Display(env["DISPLAY"])
+    try:
+        target = connection.create_resource_object("window", window)
+        request = event.ClientMessage(
+            window=target, client_type=connection.intern_atom("WM_PROTOCOLS"),
+            data=(32, [connection.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+        target.send_event(request, event_mask=X.NoEventMask)
+        connection.sync()
+    finally:
+        connection.close()
 
 
 class WithAnXServer(CannotRun):
@@ -183,8 +202,7 @@ class WithAnXServer(CannotRun):
                                     stderr=errors,
                                     preexec_fn=lambda: resource.setrlimit(limit, values))
             try:
-                wait_for_window(self, game, env, errors)
-                game.terminate()
+                ask_to_close(env, wait_for_window(self, game, env, errors))
                 self.assertEqual(game.wait(timeout=30), 0)
             finally:
                 if game.poll() is None:
