@@ -84,6 +84,20 @@ def without_key_echo(heard):
     return [line for line in heard if line not in ("insert", "left alt", "tab")]
 
 
+def without_late_key_answers(lines):
+    """The lines without Qt's word that Orca did not answer a key in time (keyEventError), and
+    without the word on each of Orca's answers that come after it (no queued key): only after
+    the first does Qt's queue of keys lie empty."""
+    left, timed_out = [], False
+    for line in lines:
+        if line.startswith("QSpiApplication::keyEventError"):
+            timed_out = True
+        elif not (timed_out and line == "QSpiApplication::notifyKeyboardListenerCallback with "
+                  "no queued key called"):
+            left.append(line)
+    return left
+
+
 def possible_secrets():
     return ["".join(digits) for digits in itertools.permutations("0123456789", 4)
             if digits[0] != "0"]
@@ -306,11 +320,11 @@ class ABlindPlayer(ByEar):
                                  "OK button"])
         self.dismiss_box()
         self.assertEqual(self.review(), [], "the history of the next game is empty")
-        # However much the screen reader asked, the game said nothing on the terminal (but for
-        # Qt 6.4's word that Orca, on a loaded machine, did not answer a key in time).
+        # However much the screen reader asked, the game said nothing on the terminal, but for
+        # Qt 6.4's word that Orca, on a loaded machine, did not answer a key in time. Qt then
+        # hands on every key still waiting for Orca, and says so again for each late answer.
         self.errors.seek(0)
-        self.assertEqual([line for line in self.errors.read().splitlines()
-                          if not line.startswith("QSpiApplication::keyEventError")], [])
+        self.assertEqual(without_late_key_answers(self.errors.read().splitlines()), [])
 
     def test_the_window_is_heard_by_its_title(self):
         """Orca's command that says the window's title."""
