@@ -322,7 +322,8 @@ class ABlindPlayer(ByEar):
         self.assertEqual(self.review(), [], "the history of the next game is empty")
         # However much the screen reader asked, the game said nothing on the terminal, but for
         # Qt 6.4's word that Orca, on a loaded machine, did not answer a key in time. Qt then
-        # hands on every key still waiting for Orca, and says so again for each late answer.
+        # hands on every key still waiting for Orca, and says for each answer that comes late
+        # that it has no key waiting.
         self.errors.seek(0)
         self.assertEqual(without_late_key_answers(self.errors.read().splitlines()), [])
 
