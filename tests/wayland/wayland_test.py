@@ -51,6 +51,10 @@ class GameUnderWayland(unittest.TestCase):
         wait_until(lambda: os.path.exists(os.path.join(cls.runtime.name, "wayland-test")),
                    "Weston's socket", alive=cls.weston_process)
         cls.weston = wait_until(cls.weston_window, "Weston's window", alive=cls.weston_process)
+        # A session's programs start once its shell is up. A window maximized before Weston's
+        # panel is there is given the whole output, and when the panel comes Weston moves it
+        # below the panel at the same size, its bottom off the output.
+        wait_until(cls.panel_drawn, "Weston's panel", alive=cls.weston_process)
         # As a Weston session starts a program: the game takes Wayland there, with an X server
         # named beside it all the same. Its side of the Wayland conversation is kept, to say
         # where keys went when a test fails.
@@ -87,10 +91,19 @@ class GameUnderWayland(unittest.TestCase):
     def app(self):
         return self.a11y.application(APP_ID)
 
-    def weston_picture(self):
+    @classmethod
+    def panel_drawn(cls):
+        """Whether Weston's desktop shell has drawn its panel, at the top of the output, over its
+        background: both are black until then."""
+        pixel = cls.weston_picture()
+        panel, background = pixel(OUTPUT[0] // 2, 1), pixel(OUTPUT[0] // 2, OUTPUT[1] // 2)
+        return (0, 0, 0) not in (panel, background) and panel != background
+
+    @classmethod
+    def weston_picture(cls):
         """Weston's output as rows of RGB pixels."""
-        left, top = self.desktop.client(self.weston)
-        width, _, pixels = self.desktop.screenshot()
+        left, top = cls.desktop.client(cls.weston)
+        width, _, pixels = cls.desktop.screenshot()
 
         def pixel(x, y):
             offset = 3 * ((top + y) * width + left + x)
@@ -174,6 +187,9 @@ class GameUnderWayland(unittest.TestCase):
         self.assertGreater(len(black), OUTPUT[0] * 9 // 10)
         self.assertLess(min(black), 10)
         self.assertGreater(max(black), OUTPUT[0] - 10)
+        # Below the panel, the window's lower edge is on the output too.
+        window, _ = self.window_and_box()
+        self.assertLess(window[3], OUTPUT[1] - 1, f"the window {window}")
 
     def test_2_takes_keys_and_shows_a_box(self):
         self.click_into_the_game()
