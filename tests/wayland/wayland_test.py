@@ -52,8 +52,8 @@ class GameUnderWayland(unittest.TestCase):
                    "Weston's socket", alive=cls.weston_process)
         cls.weston = wait_until(cls.weston_window, "Weston's window", alive=cls.weston_process)
         # A session's programs start once its shell is up. A window maximized before Weston's
-        # panel is there is given the whole output, and when the panel comes Weston moves it
-        # below the panel at the same size, its bottom off the output.
+        # panel is there is given the whole output's height, and when the panel comes Weston
+        # moves it below the panel at the same size, its bottom off the output.
         wait_until(cls.panel_drawn, "Weston's panel", alive=cls.weston_process)
         # As a Weston session starts a program: the game takes Wayland there, with an X server
         # named beside it all the same. Its side of the Wayland conversation is kept, to say
@@ -94,7 +94,7 @@ class GameUnderWayland(unittest.TestCase):
     @classmethod
     def panel_drawn(cls):
         """Whether Weston's desktop shell has drawn its panel, at the top of the output, over its
-        background: both are black until then."""
+        background: under Weston 10 both are black until then."""
         pixel = cls.weston_picture()
         panel, background = pixel(OUTPUT[0] // 2, 1), pixel(OUTPUT[0] // 2, OUTPUT[1] // 2)
         return (0, 0, 0) not in (panel, background) and panel != background
