@@ -132,8 +132,12 @@ void TForm1::Edit1KeyPress(QChar key)
     } else {
         MessageBox::showMessage(this, QString::fromStdString(check.message));
     }
-    emptyGuessBox();
+    // Focused before it is emptied. A box drawn inside the window gives the focus to none of the
+    // window's controls as it goes; the emptying's caret move, told first, would reach a busy
+    // screen reader once the guess box has the focus, and Orca 48 takes such a move for the
+    // focus's arrival and does not name the guess box.
     Edit1->setFocus();
+    emptyGuessBox();
 }
 
 void TForm1::enterGuess(int32_t guess)

@@ -455,7 +455,9 @@ class Session(unittest.TestCase):
             return longest
         self.assertEqual(max(longest_white_run(row)
                              for row in range(min(77 * self.x11_scale, height))),
-                         129 * self.x11_scale, "the guess box's width")
+                         129 * self.x11_scale,
+                         "the guess box's width, with the X resources now "
+                         + self.session.x("xprop", "-root", "RESOURCE_MANAGER").strip())
 
 
 if __name__ == "__main__":

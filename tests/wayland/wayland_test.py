@@ -240,8 +240,22 @@ class GameUnderWayland(unittest.TestCase):
         self.assertIn("Число должно быть четырехзначным!", said[titled[0]:])
         text = said.index("Число должно быть четырехзначным!", titled[0])
         self.assertTrue(any(line.startswith("OK") for line in said[text:]), said)
+        events = self.a11y.BusEvents(self.desktop, "object:state-changed:focused",
+                                     "object:text-caret-moved", "object:text-changed")
         mark = self.orca.mark()
         self.desktop.xdotool("key", "Return")
+
+        def guess_box_events():
+            told = [event[1:] for event in events.events()
+                    if event[0] == self.game.pid and event[2] == "text"]
+            return told if ("object:state-changed:focused", "text", 1) in told else None
+        # Orca 48 takes a caret move that it comes to once its object has the focus for the
+        # focus's arrival, and says nothing of it; the guess box is named only if its focus is
+        # told before its emptying.
+        self.assertEqual(wait_until(guess_box_events, "the guess box to take the focus",
+                                    alive=self.running)[0],
+                         ("object:state-changed:focused", "text", 1),
+                         "the guess box's first news once the box is dismissed")
         self.orca.wait_for(mark, r"^Введите Ваше число:", "the guess box once the box is gone")
 
 

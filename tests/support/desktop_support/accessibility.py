@@ -59,17 +59,30 @@ def text_of(node):
     return text.getText(0, text.characterCount)
 
 
-class FocusEvents:
-    """The programs that took the focus, as the accessibility bus tells a screen reader, in
-    order, from the moment the listener is made; it ends with the desktop."""
+class BusEvents:
+    """The events of the given kinds that programs tell the accessibility bus, as a screen reader
+    hears of them, in order, from the moment the listener is made; it ends with the desktop. Each
+    is (process id, type, role, first detail)."""
 
-    def __init__(self, desktop):
-        self.output = tempfile.TemporaryFile(prefix="focus-events-")
-        desktop.spawn(sys.executable, "-m", "desktop_support.focus_events", stdout=self.output)
-        wait_until(lambda: self.lines()[:1] == ["listening"], "the focus listener to register")
+    def __init__(self, desktop, *kinds):
+        self.output = tempfile.TemporaryFile(prefix="bus-events-")
+        desktop.spawn(sys.executable, "-m", "desktop_support.bus_events", *kinds,
+                      stdout=self.output)
+        wait_until(lambda: self.lines()[:1] == ["listening"], "the event listener to register")
 
     def lines(self):
         return written_so_far(self.output).splitlines()
 
+    def events(self):
+        return [(int(pid), kind, role, int(detail))
+                for pid, kind, role, detail in (line.split() for line in self.lines()[1:])]
+
+
+class FocusEvents(BusEvents):
+    """The programs that took the focus, in order."""
+
+    def __init__(self, desktop):
+        super().__init__(desktop, "focus:")
+
     def pids(self):
-        return [int(line) for line in self.lines()[1:]]
+        return [pid for pid, *_ in self.events()]

@@ -163,7 +163,14 @@ class ScreenReader:
 
     def wait_for(self, mark, pattern, what, timeout=WAIT_SECONDS, form=list):
         """Waits until Orca has said something matching pattern since mark, in the form that
-        form gives what was said; returns all it said since then."""
-        wait_until(lambda: any(re.search(pattern, line) for line in form(self.said_since(mark))),
-                   f"Orca to say {what}", timeout, alive=self.process)
+        form gives what was said; returns all it said since then. A timeout tells what it said
+        and how it took its last events, which a failed run leaves no other trace of."""
+        try:
+            wait_until(lambda: any(re.search(pattern, line)
+                                   for line in form(self.said_since(mark))),
+                       f"Orca to say {what}", timeout, alive=self.process)
+        except AssertionError as error:
+            taken = "".join(f"\n    {line}" for line in self.reasoning())
+            raise AssertionError(f"{error}; Orca said {self.said_since(mark)}; how it took its"
+                                 f" last events:{taken}") from None
         return self.said_since(mark)
