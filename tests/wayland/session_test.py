@@ -123,6 +123,14 @@ def process_name(pid):
         return ""
 
 
+def command_line(pid):
+    try:
+        with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
+            return cmdline.read().replace(b"\0", b" ").decode(errors="replace")
+    except OSError:
+        return ""
+
+
 class HostInput:
     """Real input to the host X server, which a nested compositor passes on to its session as a
     keyboard and pointer would. Points are given in the session's X pixels, which at a
@@ -219,6 +227,7 @@ class Session(unittest.TestCase):
             cls.addClassCleanup(cls.input.close)
 
         cls.compositor = compositor
+        cls.wait_for_xwayland_startup_scripts()
         if COMPOSITOR == "gnome-shell":
             # The programs of GNOME Shell's session talk to it on its session bus.
             cls.session.env["DBUS_SESSION_BUS_ADDRESS"] = wait_until(
@@ -255,6 +264,18 @@ class Session(unittest.TestCase):
                                      if b"=" in item)
                 return variables[b"DBUS_SESSION_BUS_ADDRESS"].decode()
         return None
+
+    @classmethod
+    def wait_for_xwayland_startup_scripts(cls):
+        """KWin 6 runs the scripts of /etc/xdg/Xwayland-session.d as its Xwayland starts, just
+        before it manages (its xwayland.cpp); mutter 43 and 48 and KWin 5.27 run none. One of
+        them, gnome-settings-daemon's 00-xrdb, merges the system's X resources with xrdb, which
+        reads them and writes them back, so a density written meanwhile is lost."""
+        def running():
+            return [pid for pid in processes_of_session(cls.compositor.pid)
+                    if "/Xwayland-session.d/" in command_line(pid)]
+        wait_until(lambda: not running(), f"{COMPOSITOR}'s Xwayland start-up scripts to end",
+                   alive=cls.compositor)
 
     @classmethod
     def start_settings_daemon(cls):
