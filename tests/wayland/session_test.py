@@ -267,10 +267,11 @@ class Session(unittest.TestCase):
 
     @classmethod
     def wait_for_xwayland_startup_scripts(cls):
-        """KWin 6 runs the scripts of /etc/xdg/Xwayland-session.d as its Xwayland starts, just
-        before it manages (its xwayland.cpp); mutter 43 and 48 and KWin 5.27 run none. One of
-        them, gnome-settings-daemon's 00-xrdb, merges the system's X resources with xrdb, which
-        reads them and writes them back, so a density written meanwhile is lost."""
+        """KWin 6.3 runs the scripts of /etc/xdg/Xwayland-session.d as its Xwayland starts, and
+        one of them was still running here as its window manager came up (6 starts of 6);
+        mutter 43 and 48 and KWin 5.27 name no such folder. One of them, gnome-settings-daemon's
+        00-xrdb, merges the system's X resources with xrdb, which reads them and writes them
+        back, so a density written meanwhile is lost."""
         def running():
             return [pid for pid in processes_of_session(cls.compositor.pid)
                     if "/Xwayland-session.d/" in command_line(pid)]
